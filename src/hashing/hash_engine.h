@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "hashing/file_item.h"
+#include "os/crypto_service.h"
+
+// Computes a file's MD5, SHA1 and CRC-32 in one sequential pass of 4096-byte
+// blocks. Between blocks it reports progress and drains the message queue, so
+// the single user-interface thread stays responsive and a Stop command can set
+// the stop flag while a large file is read.
+class HashEngine {
+public:
+    static constexpr uint32_t kBlockSize = 4096;
+
+    explicit HashEngine(CryptoService& crypto = platformCryptoService());
+    virtual ~HashEngine();
+    HashEngine(const HashEngine&) = delete;
+    HashEngine& operator=(const HashEngine&) = delete;
+
+    // Acquires the crypto context unless it is held already. Returns 0, or the
+    // platform's error code while it cannot be had (every call retries).
+    uint32_t acquireContext();
+    void releaseContext();
+
+    // Writes md5, sha1, md5Ok, sha1Ok and, when the file opens, crc32 of `item`.
+    // The caller zeroes the record first; the engine does not clear the
+    // digests. A stop flag equal to 1 ends the pass after the current read,
+    // without hashing that block; the digests are still finalised.
+    void hashFile(const char* path, const int32_t& stopFlag, FileItem& item);
+
+    // Called after every successful read, the final empty one included.
+    // `bytesDone` counts the bytes hashed before the block just read.
+    virtual void onProgress(const char* path, uint64_t bytesDone, uint64_t fileSize);
+
+    CryptContext cryptContext = 0;
+
+private:
+    CryptoService& crypto;
+};

@@ -1,0 +1,41 @@
+#include "os/input_file.h"
+
+#include <windows.h>
+
+namespace {
+HANDLE asHandle(intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+}  // namespace
+
+bool InputFile::open(const char* path) {
+    close();
+    HANDLE file =
+        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    handle = reinterpret_cast<intptr_t>(file);
+    return true;
+}
+
+uint64_t InputFile::size() const {
+    DWORD high = 0;
+    const DWORD low = GetFileSize(asHandle(handle), &high);
+    return (static_cast<uint64_t>(high) << 32) | low;
+}
+
+bool InputFile::read(void* buffer, uint32_t capacity, uint32_t& bytesRead) {
+    DWORD done = 0;
+    const BOOL ok = ReadFile(asHandle(handle), buffer, capacity, &done, nullptr);
+    bytesRead = ok ? done : 0;
+    return ok != FALSE;
+}
+
+void InputFile::close() {
+    if (handle != kClosed) {
+        CloseHandle(asHandle(handle));
+        handle = kClosed;
+    }
+}

@@ -1,0 +1,107 @@
+#include "support/temp_dir.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef _WIN32
+#include <direct.h>
+#include <process.h>
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef _WIN32
+const char kSeparator = '\\';
+std::string tempBase() {
+    char buffer[MAX_PATH];
+    const DWORD length = GetTempPathA(MAX_PATH, buffer);
+    return std::string(buffer, length);
+}
+bool makeDir(const std::string& path) {
+    return _mkdir(path.c_str()) == 0;
+}
+int processId() {
+    return _getpid();
+}
+#else
+const char kSeparator = '/';
+std::string tempBase() {
+    const char* dir = std::getenv("TMPDIR");
+    std::string base = dir != nullptr && *dir != '\0' ? dir : "/tmp";
+    return base.back() == '/' ? base : base + '/';
+}
+bool makeDir(const std::string& path) {
+    return mkdir(path.c_str(), 0700) == 0;
+}
+int processId() {
+    return static_cast<int>(getpid());
+}
+#endif
+
+}  // namespace
+
+TempDir::TempDir() {
+    static int counter = 0;
+    for (;;) {
+        root = tempBase() + "crumblewick-test-" + std::to_string(processId()) + "-" +
+               std::to_string(counter++);
+        if (makeDir(root)) {
+            break;
+        }
+    }
+}
+
+TempDir::~TempDir() {
+    for (const std::string& name : names) {
+        std::remove(path(name).c_str());
+    }
+#ifdef _WIN32
+    _rmdir(root.c_str());
+#else
+    rmdir(root.c_str());
+#endif
+}
+
+std::string TempDir::path(const std::string& name) const {
+    return root + kSeparator + name;
+}
+
+std::string TempDir::writeFile(const std::string& name, const std::string& bytes) {
+    const std::string full = path(name);
+    FILE* file = std::fopen(full.c_str(), "wb");
+    if (file != nullptr) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    track(name);
+    return full;
+}
+
+std::string pseudoRandomBytes(size_t size) {
+    uint32_t state = static_cast<uint32_t>(size * 2654435761u + 12345u);
+    if (state == 0) {
+        state = 1;
+    }
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        bytes[i] = static_cast<char>(state & 0xFF);
+    }
+    return bytes;
+}
+
+std::string hexOf(const uint8_t* bytes, size_t count) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (size_t i = 0; i < count; ++i) {
+        text += kDigits[bytes[i] >> 4];
+        text += kDigits[bytes[i] & 0xF];
+    }
+    return text;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A folder of its own for one test, removed with everything written into it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    // Full path of `name` inside the folder, with the platform's separator.
+    std::string path(const std::string& name) const;
+    // Writes `bytes` to `name` and returns the full path.
+    std::string writeFile(const std::string& name, const std::string& bytes);
+    // Registers a file made by other means so that it is removed too.
+    void track(const std::string& name) { names.push_back(name); }
+
+private:
+    std::string root;
+    std::vector<std::string> names;
+};
+
+// Deterministic pseudo-random bytes (xorshift32 seeded from the size), so
+// expected digests can be computed once by an independent tool.
+std::string pseudoRandomBytes(size_t size);
+
+// Lowercase hex text of a byte array, for readable comparisons.
+std::string hexOf(const uint8_t* bytes, size_t count);
