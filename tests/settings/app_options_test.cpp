@@ -129,9 +129,11 @@ TEST(AppOptionsTest, BadFilesKeepWhatIsUsable) {
          "sub=0 folder=[]"},
     };
     TempDir dir;
+    int index = 0;
     for (const BadCase& test : cases) {
         SCOPED_TRACE(test.what);
-        const std::string path = dir.writeFile("bad.cfg", test.content);
+        const std::string path =
+            dir.writeFile("bad" + std::to_string(index++) + ".cfg", test.content);
         AppOptions options = scrambled();
         ConfigStore store(0, path.c_str(), "General");
         options.exchangeOptions(store);

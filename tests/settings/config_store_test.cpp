@@ -37,10 +37,13 @@ TEST(ConfigStoreTest, LoadsIntegersThroughEachWidth) {
         {"40000", 40000, 40000, 40000, -25536}, {"abc", 0, 0, 0, 0},
     };
     TempDir dir;
+    int index = 0;
     for (const WidthCase& test : cases) {
         SCOPED_TRACE(test.stored);
+        // A name of its own per case: the system may cache a file it has read.
         const std::string path =
-            dir.writeFile("w.cfg", std::string("[General]\r\nK=") + test.stored + "\r\n");
+            dir.writeFile("w" + std::to_string(index++) + ".cfg",
+                          std::string("[General]\r\nK=") + test.stored + "\r\n");
         ConfigStore store(0, path.c_str(), "General");
         uint32_t asDword = 9;
         int32_t asLong = 9;
