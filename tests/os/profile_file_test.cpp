@@ -68,6 +68,9 @@ const ProfileCase kCases[] = {
      "S", "K", "dflt", 0, "dflt"},
     {"comment line", "[S]\r\n;K=1\r\n", Op::GetString, "S", "K", "dflt", 0, "dflt"},
     {"';' inside a value is text", "[S]\r\nK=a ; b\r\n", Op::GetString, "S", "K", "", 0, "a ; b"},
+    {"blanks inside the brackets", "[ S\t]\r\nK=1\r\n", Op::GetString, "S", "K", "", 0, "1"},
+    {"quotes stripped before the cut", "[S]\r\nK=\"abcdef\"\r\n", Op::GetString, "S", "K", "", 0,
+     "abc", 4},
     {"key of another section", "[S]\r\n[T]\r\nK=1\r\n", Op::GetString, "S", "K", "dflt", 0, "dflt"},
     {"key before any section", "K=1\r\n[S]\r\n", Op::GetString, "S", "K", "dflt", 0, "dflt"},
     {"cut to the buffer", "[S]\r\nK=abcdef\r\n", Op::GetString, "S", "K", "", 0, "abc", 4},
@@ -86,7 +89,11 @@ const ProfileCase kCases[] = {
     {"int wraps", "[S]\r\nK=99999999999\r\n", Op::GetInt, "S", "K", nullptr, 0, "1215752191"},
     {"int 2^32 wraps to 0", "[S]\r\nK=4294967296\r\n", Op::GetInt, "S", "K", nullptr, 1, "0"},
     {"int quoted", "[S]\r\nK=\"42\"\r\n", Op::GetInt, "S", "K", nullptr, 0, "42"},
+    // Base prefixes as the system's integer reading has them, lower case only.
     {"int hex prefix", "[S]\r\nK=0x1F\r\n", Op::GetInt, "S", "K", nullptr, 0, "31"},
+    {"int octal prefix", "[S]\r\nK=0o17\r\n", Op::GetInt, "S", "K", nullptr, 0, "15"},
+    {"int upper-case prefix is no prefix", "[S]\r\nK=0X10\r\n", Op::GetInt, "S", "K", nullptr, 5,
+     "0"},
 
     // Writing.
     {"creates the file", kNoFile, Op::Write, "General", "Key", "value", 0,

@@ -113,9 +113,16 @@ void ProfileText::parse() {
         if (first < last && text[first] == '[') {
             const size_t close = text.rfind(']', last - 1);
             if (close != std::string::npos && close > first) {
+                // "[ General ]" names the section "General", as on Windows.
                 line.kind = LineKind::Section;
                 line.nameBegin = first + 1;
                 line.nameEnd = close;
+                while (line.nameBegin < line.nameEnd && isBlank(text[line.nameBegin])) {
+                    ++line.nameBegin;
+                }
+                while (line.nameEnd > line.nameBegin && isBlank(text[line.nameEnd - 1])) {
+                    --line.nameEnd;
+                }
             }
         }
         if (line.kind == LineKind::Other && first < last && text[first] != ';') {
