@@ -1,0 +1,106 @@
+#include "common/clipboard_win32.h"
+
+#include <cstring>
+
+#include "common/file_helpers.h"
+
+namespace {
+
+// A failing call that left no error code must still read as a failure.
+DWORD failureCode() {
+    const DWORD code = GetLastError();
+    return code != 0 ? code : ERROR_GEN_FAILURE;
+}
+
+// Hands `memory` to the clipboard, which owns it only when that succeeds.
+DWORD placeText(HGLOBAL memory) {
+    if (SetClipboardData(CF_TEXT, memory) == nullptr) {
+        const DWORD code = failureCode();
+        GlobalFree(memory);
+        return code;
+    }
+    return 0;
+}
+
+// Reads the whole file into a new movable block followed by a terminator.
+DWORD readWholeFile(HANDLE file, HGLOBAL& memory) {
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file, &size)) {
+        return failureCode();
+    }
+    // The block holds the bytes and a terminator in a 32-bit address space.
+    if (size.QuadPart >= 0x7FFFFFFF) {
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
+    const DWORD length = static_cast<DWORD>(size.QuadPart);
+    memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length + 1);
+    if (memory == nullptr) {
+        return failureCode();
+    }
+    char* bytes = static_cast<char*>(GlobalLock(memory));
+    DWORD code = bytes == nullptr ? failureCode() : 0;
+    // A file that shrinks meanwhile ends early; the zeroed block keeps the
+    // text terminated at whatever was read.
+    for (DWORD done = 0; code == 0 && done < length;) {
+        DWORD got = 0;
+        if (!ReadFile(file, bytes + done, length - done, &got, nullptr)) {
+            code = failureCode();
+        } else if (got == 0) {
+            break;
+        }
+        done += got;
+    }
+    if (bytes != nullptr) {
+        GlobalUnlock(memory);
+    }
+    if (code != 0) {
+        GlobalFree(memory);
+        memory = nullptr;
+    }
+    return code;
+}
+
+}  // namespace
+
+bool putClipboardText(const char* text) {
+    bool placed = EmptyClipboard() != FALSE;
+    if (placed && text != nullptr) {
+        const size_t size = std::strlen(text) + 1;
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+        void* bytes = memory != nullptr ? GlobalLock(memory) : nullptr;
+        if (bytes != nullptr) {
+            std::memcpy(bytes, text, size);
+            GlobalUnlock(memory);
+            placed = placeText(memory) == 0;
+        } else {
+            placed = false;
+            if (memory != nullptr) {
+                GlobalFree(memory);
+            }
+        }
+    }
+    CloseClipboard();
+    return placed;
+}
+
+DWORD putFileOnClipboard(const char* path) {
+    if (!EmptyClipboard()) {
+        const DWORD code = failureCode();
+        CloseClipboard();
+        return code;
+    }
+    DWORD code = 0;
+    const FileHandle file = openForRead(path);
+    if (file == INVALID_FILE_HANDLE) {
+        code = failureCode();
+    } else {
+        HGLOBAL memory = nullptr;
+        code = readWholeFile(reinterpret_cast<HANDLE>(file), memory);
+        closeFile(file);
+        if (code == 0) {
+            code = placeText(memory);
+        }
+    }
+    CloseClipboard();
+    return code;
+}

@@ -1,0 +1,5 @@
+#include "os/code_page.h"
+
+bool isAnsiLeadByte(unsigned char) {
+    return false;
+}

@@ -1,0 +1,35 @@
+#include "os/system_error.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// strerror_r comes in two shapes: the GNU one returns the text, the POSIX one
+// fills the buffer and returns 0 or an error.
+[[maybe_unused]] const char* messageOf(char* result, const char*) {
+    return result;
+}
+[[maybe_unused]] const char* messageOf(int result, const char* buffer) {
+    return result == 0 ? buffer : nullptr;
+}
+
+}  // namespace
+
+uint32_t lastErrorCode() {
+    return static_cast<uint32_t>(errno);
+}
+
+void setLastErrorCode(uint32_t code) {
+    errno = static_cast<int>(code);
+}
+
+bool systemErrorMessage(uint32_t code, std::string& message) {
+    char buffer[1024];
+    const char* text = messageOf(strerror_r(static_cast<int>(code), buffer, sizeof buffer), buffer);
+    if (text == nullptr || *text == '\0') {
+        return false;
+    }
+    message = text;
+    return true;
+}

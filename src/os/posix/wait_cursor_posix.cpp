@@ -1,0 +1,5 @@
+#include "common/wait_cursor.h"
+
+void beginWaitCursor() {}
+
+void endWaitCursor() {}

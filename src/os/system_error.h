@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The calling thread's last error code: GetLastError on Windows, errno
+// elsewhere.
+uint32_t lastErrorCode();
+void setLastErrorCode(uint32_t code);
+
+// The system's message text for an error code, in full and as the system
+// gives it. False when the system has no message for the code.
+bool systemErrorMessage(uint32_t code, std::string& message);

@@ -1,0 +1,7 @@
+#include "os/code_page.h"
+
+#include <windows.h>
+
+bool isAnsiLeadByte(unsigned char byte) {
+    return IsDBCSLeadByte(byte) != FALSE;
+}
