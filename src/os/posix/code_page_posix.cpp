@@ -3,3 +3,11 @@
 bool isAnsiLeadByte(unsigned char) {
     return false;
 }
+
+bool narrowTextIsUtf8() {
+    return true;
+}
+
+const char* narrowTextEncodingName() {
+    return "UTF-8";
+}
