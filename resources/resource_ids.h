@@ -2,6 +2,8 @@
 
 // Resource identifiers shared by the resource script and the code.
 #define IDI_APP 101
+// The hand shown over the About dialog's links.
+#define IDCUR_HAND 103
 
 // Menus and the accelerator table.
 #define IDR_MAIN_MENU 102

@@ -106,6 +106,22 @@ TEST_F(ProgramDialogsTest, TemplatesBuildAsLaidOut) {
     }
 }
 
+// The About dialog shows icon 101 and turns the cursor into a hand over its
+// links.
+TEST_F(ProgramDialogsTest, AboutDialogFindsItsIconAndHandCursor) {
+    HMODULE module = GetModuleHandleA(nullptr);
+    EXPECT_NE(LoadIconA(module, MAKEINTRESOURCEA(IDI_APP)), nullptr);
+    HCURSOR hand = LoadCursorA(module, MAKEINTRESOURCEA(IDCUR_HAND));
+    ASSERT_NE(hand, nullptr);
+    ICONINFO info = {};
+    ASSERT_TRUE(GetIconInfo(hand, &info));
+    EXPECT_FALSE(info.fIcon);
+    EXPECT_EQ(info.xHotspot, 12u);
+    EXPECT_EQ(info.yHotspot, 0u);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+}
+
 BOOL CALLBACK countWindow(HWND, LPARAM context) {
     ++*reinterpret_cast<int*>(context);
     return TRUE;
