@@ -2,12 +2,53 @@
 
 // Resource identifiers shared by the resource script and the code.
 #define IDI_APP 101
+// The hand shown over the About dialog's links.
+#define IDCUR_HAND 103
 
 // Menus and the accelerator table.
 #define IDR_MAIN_MENU 102
 #define IDR_ACCELERATORS 103
 #define IDR_CONTEXT_MENU 104
 #define IDR_STOP_MENU 109
+
+// Dialog templates.
+#define IDD_PROPERTIES 105
+#define IDD_CRASH 107
+#define IDD_ABOUT 112
+#define IDD_PROCESS_PICKER 114
+#define IDD_FOLDER 115
+#define IDD_COLUMN_SETTINGS 1096
+
+// Dialog controls. The standard buttons keep the system's ids; the native
+// build, which has no system headers, gets them here.
+#ifndef IDOK
+#define IDOK 1
+#define IDCANCEL 2
+#endif
+#define IDC_PROPERTIES_VALUE 1000
+#define IDC_PROPERTIES_LABEL 1001
+#define IDC_CRASH_COPY 3
+#define IDC_CRASH_REPORT 1002
+#define IDC_CRASH_HEADING 1003
+#define IDC_CRASH_ADVICE 1004
+#define IDC_ABOUT_FIRST_TEXT 1002
+#define IDC_ABOUT_LINK 1004
+#define IDC_ABOUT_TRANSLATOR_LABEL 1005
+#define IDC_ABOUT_TRANSLATOR 1006
+#define IDC_PROCESS_LIST 1005
+#define IDC_FOLDER_PATH 1005
+#define IDC_FOLDER_BROWSE 1006
+#define IDC_FOLDER_SUBFOLDERS 1007
+#define IDC_COLUMNS_HINT 1000
+#define IDC_COLUMNS_LIST 1001
+#define IDC_COLUMNS_WIDTH_LABEL 1002
+#define IDC_COLUMNS_UP 1003
+#define IDC_COLUMNS_DOWN 1004
+#define IDC_COLUMNS_WIDTH 1005
+#define IDC_COLUMNS_SHOW 1006
+#define IDC_COLUMNS_HIDE 1007
+#define IDC_COLUMNS_DEFAULTS 1008
+#define IDC_COLUMNS_LINE 65535
 
 // Commands, shared by the menu bar, the context menu, the toolbar and the
 // accelerators.

@@ -36,6 +36,16 @@ void LanguageFile::clear() {
     *this = LanguageFile();
 }
 
+bool LanguageFile::useForWriting(const char* filePath) {
+    clear();
+    if (filePath == nullptr || filePath[0] == '\0' || std::strlen(filePath) >= kPathSize) {
+        return false;
+    }
+    copyCut(path, sizeof path, filePath);
+    setSection("general");
+    return true;
+}
+
 void LanguageFile::setSection(const char* name) {
     copyCut(section, sizeof section, name);
 }
@@ -74,11 +84,20 @@ LanguageFile& languageFile() {
     return file;
 }
 
-bool loadLanguageFile() {
+bool defaultLanguageFilePath(char* out, size_t size) {
     char modulePath[LanguageFile::kPathSize];
+    if (!getModulePath(modulePath, sizeof modulePath)) {
+        if (size > 0) {
+            out[0] = '\0';
+        }
+        return false;
+    }
+    return siblingPath(modulePath, "_lng.ini", out, size);
+}
+
+bool loadLanguageFile() {
     char filePath[LanguageFile::kPathSize];
-    if (!getModulePath(modulePath, sizeof modulePath) ||
-        !siblingPath(modulePath, "_lng.ini", filePath, sizeof filePath)) {
+    if (!defaultLanguageFilePath(filePath, sizeof filePath)) {
         languageFile().clear();
         return false;
     }

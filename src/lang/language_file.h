@@ -22,6 +22,9 @@ public:
     bool load(const char* filePath);
     // No language file active: built-in texts everywhere.
     void clear();
+    // Makes `filePath` the active file without reading it or asking whether it
+    // exists, for writing one. False, with nothing active, when it does not fit.
+    bool useForWriting(const char* filePath);
 
     bool isActive() const { return path[0] != '\0'; }
 
@@ -43,6 +46,7 @@ public:
     void resetPopupCounter() { popupCounter = 0; }
 
     const char* filePath() const { return path; }
+    const char* currentSection() const { return section; }
     bool rightToLeft() const { return rtl; }
     const char* charset() const { return charsetText; }
     const char* translatorName() const { return translatorNameText; }
@@ -62,6 +66,10 @@ private:
 // translation.
 LanguageFile& languageFile();
 
-// Activates "<program path minus extension>_lng.ini" when it exists. Called
-// once at start-up; the choice holds for the whole run.
+// "<program path minus extension>_lng.ini". False, with `out` empty, when the
+// program's path is unknown or the name does not fit.
+bool defaultLanguageFilePath(char* out, size_t size);
+
+// Activates the default language file when it exists. Called once at
+// start-up; the choice holds for the whole run.
 bool loadLanguageFile();
