@@ -33,8 +33,12 @@ int ItemStore::append(const ReportItem& item, int growStep) {
         return -1;
     }
     if (itemCount >= slotCapacity) {
+        // Whole steps, but at least half the capacity again: growing by a fixed
+        // step alone copies the whole store every few dozen items, which makes
+        // loading a long list quadratic.
         const int step = growStep > 0 ? growStep : 1;
-        int grown = slotCapacity;
+        const int wanted = slotCapacity / 2 > step ? slotCapacity / 2 : step;
+        int grown = slotCapacity + (wanted + step - 1) / step * step;
         while (grown <= itemCount) {
             grown += step;
         }

@@ -37,8 +37,8 @@ public:
     ReportItem* at(int index) const;
 
     // Copies `item` into a new slot at the end, growing the array by whole
-    // steps of `growStep` slots; the new index, or -1 when the array cannot
-    // grow (the item is then not stored).
+    // steps of `growStep` slots, at least half its size again; the new index,
+    // or -1 when the array cannot grow (the item is then not stored).
     int append(const ReportItem& item, int growStep);
     // Copies `item` over the slot at `index`.
     ReportItem* replace(int index, const ReportItem& item);

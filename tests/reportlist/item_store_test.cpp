@@ -4,16 +4,17 @@
 
 #include "reportlist/test_list.h"
 
-TEST(ItemStore, GrowsByWholeStepsAndKeepsItemsAcrossGrowth) {
+TEST(ItemStore, GrowsByWholeStepsAtLeastHalfAgainAndKeepsItemsAcrossGrowth) {
     TestList list;
     list.growStep = 4;
-    for (int i = 0; i < 9; ++i) {
+    const int capacities[] = {4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 20};
+    for (int i = 0; i < 13; ++i) {
         ASSERT_NE(list.addItem(TestItem(std::to_string(i).c_str(), i)), nullptr);
-        EXPECT_EQ(list.itemArray().capacity(), (i / 4 + 1) * 4);
+        EXPECT_EQ(list.itemArray().capacity(), capacities[i]) << i;
     }
-    EXPECT_EQ(list.itemCount(), 9);
-    EXPECT_EQ(list.added, 9);
-    for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(list.itemCount(), 13);
+    EXPECT_EQ(list.added, 13);
+    for (int i = 0; i < 13; ++i) {
         EXPECT_EQ(list.at(i).size, i);
         EXPECT_STREQ(list.at(i).name, std::to_string(i).c_str());
         EXPECT_EQ(list.at(i).imageIndex, -1);

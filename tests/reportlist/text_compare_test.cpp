@@ -9,9 +9,14 @@ TEST(TextCompare, CaseInsensitiveOrderAndKeys) {
         int result;
     };
     const Case cases[] = {
-        {"abc", "ABC", 0},           {"", "", 0},      {"a", "B", -1}, {"B", "a", 1},
-        {"ab", "abc", -1},           {"abc", "ab", 1}, {"_", "a", -1},  // letters fold to lower
-                                                                        // case
+        {"abc", "ABC", 0},
+        {"", "", 0},
+        {"a", "B", -1},
+        {"B", "a", 1},
+        {"ab", "abc", -1},
+        {"abc", "ab", 1},
+        {"_", "a", -1},               // letters fold to lower
+                                      // case
         {"\xc3\xa9", "\xc3\x89", 1},  // bytes beyond ASCII are not folded
     };
     for (const Case& c : cases) {
