@@ -1,0 +1,17 @@
+#include "hashing/file_info.h"
+
+#include "os/file_status.h"
+#include "os/version_resource.h"
+
+void fillFileInfo(FileItem& item, bool extractVersion) {
+    FileStatus status;
+    if (readFileStatus(item.path, status)) {
+        item.created = status.created;
+        item.modified = status.modified;
+        item.size = status.size;
+    }
+    if (extractVersion) {
+        readVersionStrings(item.path, item.fileVersion, item.productVersion,
+                           sizeof item.fileVersion);
+    }
+}
