@@ -5,8 +5,8 @@
 namespace {
 
 constexpr ColumnDef column(int id, int defaultWidth, uint32_t titleId, int textWidth) {
-    return ColumnDef{id, kColumnWidthAndText, 0, defaultWidth, titleId, nullptr, "", 1,
-                     textWidth,  nullptr};
+    return ColumnDef{id, kColumnWidthAndText, 0,      defaultWidth, titleId, nullptr, "",
+                     1,  textWidth,           nullptr};
 }
 
 }  // namespace

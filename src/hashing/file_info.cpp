@@ -10,7 +10,10 @@ void fillFileInfo(FileItem& item, bool extractVersion) {
         item.modified = status.modified;
         item.size = status.size;
     }
-    if (extractVersion) {
+    // An executable's headers alone take more than this, so a smaller file
+    // cannot hold a version resource and is not opened a second time.
+    constexpr uint64_t kSmallestExecutable = 64;
+    if (extractVersion && item.size >= kSmallestExecutable) {
         readVersionStrings(item.path, item.fileVersion, item.productVersion,
                            sizeof item.fileVersion);
     }

@@ -24,6 +24,7 @@ namespace {
 constexpr size_t kStatusTextSize = 1024;
 constexpr uint32_t kBlocksPerProgressText = 100;
 constexpr uint32_t kHashListTitle = 8;
+constexpr int kMinGrowStep = 64;
 
 }  // namespace
 
@@ -51,7 +52,7 @@ void FileList::init(ListControl* control) {
     initColumns(control, kFileColumns, kFileColumnCount, 1);
     reportTitleId = kHashListTitle;
     useSystemIcons = true;
-    growStep = 64;
+    growStep = kMinGrowStep;
     reuseFreeSlots = true;
 }
 
@@ -171,6 +172,9 @@ void FileList::addFile(const char* path) {
         return;
     }
     fillFileInfo(item);
+    // Every growth copies the whole store: growing by the current count keeps
+    // a load of n files at O(n) copies where fixed steps of 64 cost O(n^2).
+    growStep = itemCount() > kMinGrowStep ? itemCount() : kMinGrowStep;
     addItem(item);
 }
 

@@ -103,8 +103,14 @@ TEST(ClipboardMarksTest, SearchTriesEveryPositionIgnoringAsciiCase) {
         bool found;
     };
     const Case cases[] = {
-        {"abcDEF", "cde", true}, {"abc", "abcd", false}, {"aab", "ab", true},
-        {"", "a", false},        {"xyz", "", true},      {"\xB3\x5C" "ab", "\\AB", true},
+        {"abcDEF", "cde", true},
+        {"abc", "abcd", false},
+        {"aab", "ab", true},
+        {"", "a", false},
+        {"xyz", "", true},
+        {"\xB3\x5C"
+         "ab",
+         "\\AB", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(containsNoCase(c.text, c.pattern), c.found) << c.text << " " << c.pattern;

@@ -43,12 +43,12 @@ TEST(FileColumnsTest, TableHasTheTwelveColumnsInIdOrder) {
         int textWidth;
     };
     const Expected expected[kFileColumnCount] = {
-        {IDS_COLUMN_FILE_NAME, 150, 50},       {IDS_COLUMN_MD5, 250, 64},
-        {IDS_COLUMN_SHA1, 250, 64},            {IDS_COLUMN_CRC32, 110, 20},
-        {IDS_COLUMN_FULL_PATH, 350, 120},      {IDS_COLUMN_MODIFIED, 120, 120},
-        {IDS_COLUMN_CREATED, 120, 120},        {IDS_COLUMN_SIZE, 120, 120},
-        {IDS_COLUMN_FILE_VERSION, 80, 120},    {IDS_COLUMN_PRODUCT_VERSION, 80, 120},
-        {IDS_COLUMN_IDENTICAL, 80, 120},       {IDS_COLUMN_EXTENSION, 80, 20},
+        {IDS_COLUMN_FILE_NAME, 150, 50},    {IDS_COLUMN_MD5, 250, 64},
+        {IDS_COLUMN_SHA1, 250, 64},         {IDS_COLUMN_CRC32, 110, 20},
+        {IDS_COLUMN_FULL_PATH, 350, 120},   {IDS_COLUMN_MODIFIED, 120, 120},
+        {IDS_COLUMN_CREATED, 120, 120},     {IDS_COLUMN_SIZE, 120, 120},
+        {IDS_COLUMN_FILE_VERSION, 80, 120}, {IDS_COLUMN_PRODUCT_VERSION, 80, 120},
+        {IDS_COLUMN_IDENTICAL, 80, 120},    {IDS_COLUMN_EXTENSION, 80, 20},
     };
     for (int id = 0; id < kFileColumnCount; ++id) {
         const ColumnDef& def = kFileColumns[id];
@@ -164,9 +164,9 @@ TEST(FileItemTest, CompareIsNumericForTimesSizeAndGroup) {
         EXPECT_EQ(a.compare(c.column, a), 0) << c.column;
     }
     FileItem a;
-    for (const int column : {kColumnFileName, kColumnMd5, kColumnSha1, kColumnCrc32,
-                             kColumnFullPath, kColumnFileVersion, kColumnProductVersion,
-                             kColumnExtension}) {
+    for (const int column :
+         {kColumnFileName, kColumnMd5, kColumnSha1, kColumnCrc32, kColumnFullPath,
+          kColumnFileVersion, kColumnProductVersion, kColumnExtension}) {
         EXPECT_EQ(a.compare(column, a), kCompareTexts) << column;
     }
 }

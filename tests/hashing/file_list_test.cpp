@@ -238,8 +238,8 @@ TEST_F(FileListTest, ShowsEachFileAndThePercentageEveryHundredBlocks) {
     std::snprintf(loadingSmall, sizeof loadingSmall, getString(IDS_LOADING), small.c_str());
     // Each file is shown when it is taken up and again when its record is
     // appended; the big one's 101 blocks give one percentage.
-    EXPECT_EQ(status.shown, (std::vector<std::string>{loadingBig, percent, loadingBig,
-                                                      loadingSmall, loadingSmall}));
+    EXPECT_EQ(status.shown, (std::vector<std::string>{loadingBig, percent, loadingBig, loadingSmall,
+                                                      loadingSmall}));
 }
 
 // Stop while the second of three folders is walked, in an incremental run:

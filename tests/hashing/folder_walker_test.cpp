@@ -29,9 +29,9 @@ TEST(FolderWalkerTest, FolderGivesEveryEntryWithItsFullPath) {
         FolderWalker walker;
         walker.openFolder(given.c_str());
         EXPECT_EQ(std::string(walker.pattern), folder + sep + "*.*");
-        EXPECT_EQ(walk(walker), (std::vector<std::string>{folder + sep + ".", folder + sep + "..",
-                                                          folder + sep + "a.txt",
-                                                          folder + sep + "b.dat"}));
+        EXPECT_EQ(walk(walker),
+                  (std::vector<std::string>{folder + sep + ".", folder + sep + "..",
+                                            folder + sep + "a.txt", folder + sep + "b.dat"}));
         // The search is over: it stays over.
         EXPECT_FALSE(walker.next());
     }
@@ -67,10 +67,10 @@ TEST(FolderWalkerTest, JoinedPathsStayBelowTheLimit) {
     };
     const std::string sep(1, folderSeparator());
     const Case cases[] = {
-        {"", "name", 10, true},          // no separator for an empty folder
-        {"abc", "defghi", 11, true},     // 10 characters
-        {"abc", "defghij", 11, false},   // 11 would reach the limit
-        {"ab/", "c", 10, true},          // already ends with a separator
+        {"", "name", 10, true},         // no separator for an empty folder
+        {"abc", "defghi", 11, true},    // 10 characters
+        {"abc", "defghij", 11, false},  // 11 would reach the limit
+        {"ab/", "c", 10, true},         // already ends with a separator
     };
     for (const Case& c : cases) {
         char out[kWalkBufferSize] = "stale";

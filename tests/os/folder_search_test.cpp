@@ -67,8 +67,8 @@ TEST_F(FolderSearchTest, PatternsFollowTheWindowsRules) {
 TEST_F(FolderSearchTest, MissingFolderFindsNothingAndLeavesNoSearchOpen) {
     FolderSearch search;
     FolderEntry entry;
-    EXPECT_FALSE(search.first(in("missing").append(1, folderSeparator()).append("*.*").c_str(),
-                              entry));
+    EXPECT_FALSE(
+        search.first(in("missing").append(1, folderSeparator()).append("*.*").c_str(), entry));
     EXPECT_FALSE(search.isOpen());
     EXPECT_FALSE(search.next(entry));
 }

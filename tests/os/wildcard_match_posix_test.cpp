@@ -11,12 +11,12 @@ TEST(WildcardMatchTest, WindowsRulesWithCaseKept) {
         bool matches;
     };
     const Case cases[] = {
-        {"*.*", "README", true},      // "*.*" takes names without a dot
-        {"*.*", ".", true},           //
-        {"*.*", "a.b.c", true},       //
-        {"*", "", true},              //
-        {"*.txt", "a.txt", true},     //
-        {"*.txt", "a.TXT", false},    // letters match with case
+        {"*.*", "README", true},    // "*.*" takes names without a dot
+        {"*.*", ".", true},         //
+        {"*.*", "a.b.c", true},     //
+        {"*", "", true},            //
+        {"*.txt", "a.txt", true},   //
+        {"*.txt", "a.TXT", false},  // letters match with case
         {"*.txt", "a.txt.bak", false},
         {"?.txt", "ab.txt", false},   // '?' is exactly one character
         {"a?c", "abc", true},         //

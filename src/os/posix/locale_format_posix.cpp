@@ -49,8 +49,8 @@ bool formatLocalFileTime(uint64_t fileTime, char* out, size_t size) {
     if (localtime_r(&seconds, &fields) == nullptr) {
         return false;
     }
-    const int64_t localTicks = static_cast<int64_t>(fileTime) +
-                               static_cast<int64_t>(fields.tm_gmtoff) * kTicksPerSecond;
+    const int64_t localTicks =
+        static_cast<int64_t>(fileTime) + static_cast<int64_t>(fields.tm_gmtoff) * kTicksPerSecond;
     if (localTicks == 0 || fields.tm_year + 1900 <= 1985) {
         return false;
     }
@@ -71,6 +71,6 @@ bool formatLocalFileTime(uint64_t fileTime, char* out, size_t size) {
 
 bool formatLocaleNumber(const char* digits, char* out, size_t size) {
     static const locale_t locale = numberLocale();
-    return groupDigits(digits, nl_langinfo_l(GROUPING, locale), nl_langinfo_l(THOUSEP, locale),
-                       out, size);
+    return groupDigits(digits, nl_langinfo_l(GROUPING, locale), nl_langinfo_l(THOUSEP, locale), out,
+                       size);
 }

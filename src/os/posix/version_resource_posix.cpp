@@ -1,7 +1,6 @@
 #include "os/version_resource.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -295,18 +294,17 @@ void queryString(const uint8_t* data, const VersionBlock& table, const char* nam
 
 }  // namespace
 
-bool readVersionStrings(const char* path, char* fileVersion, char* productVersion,
-                        size_t size) {
+bool readVersionStrings(const char* path, char* fileVersion, char* productVersion, size_t size) {
     fileVersion[0] = '\0';
     productVersion[0] = '\0';
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
-    struct stat status;
+    // O_NONBLOCK keeps a FIFO from blocking the open; reading one, or a
+    // folder, then fails at the first header like any other non-executable.
     ResourceSection section;
-    const bool loaded =
-        fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && loadResourceSection(fd, section);
+    const bool loaded = loadResourceSection(fd, section);
     close(fd);
     if (!loaded) {
         return false;

@@ -6,7 +6,8 @@
 int shellIconIndex(const char* path) {
     SHFILEINFOA info = {};
     // By name only (file attributes given), so the file is never opened.
-    SHGetFileInfoA(path, 0, &info, sizeof info, SHGFI_ICON | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES);
+    SHGetFileInfoA(path, 0, &info, sizeof info,
+                   SHGFI_ICON | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES);
     if (info.hIcon != nullptr) {
         DestroyIcon(info.hIcon);
     }

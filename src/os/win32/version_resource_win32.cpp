@@ -24,8 +24,7 @@ void copyTrimmed(const char* value, char* out, size_t size) {
     out[length] = '\0';
 }
 
-void queryString(const void* block, const char* table, const char* name, char* out,
-                 size_t size) {
+void queryString(const void* block, const char* table, const char* name, char* out, size_t size) {
     char query[128];
     std::snprintf(query, sizeof query, "\\StringFileInfo\\%s\\%s", table, name);
     void* value = nullptr;
@@ -40,8 +39,7 @@ void queryString(const void* block, const char* table, const char* name, char* o
 
 }  // namespace
 
-bool readVersionStrings(const char* path, char* fileVersion, char* productVersion,
-                        size_t size) {
+bool readVersionStrings(const char* path, char* fileVersion, char* productVersion, size_t size) {
     fileVersion[0] = '\0';
     productVersion[0] = '\0';
     DWORD ignored = 0;
