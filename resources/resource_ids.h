@@ -3,6 +3,10 @@
 // Resource identifiers shared by the resource script and the code.
 #define IDI_APP 101
 
+// Header sort arrows of the report lists: 14x14, 16 colours, light grey ground.
+#define IDB_SORT_ASCENDING 133
+#define IDB_SORT_DESCENDING 134
+
 // Menus and the accelerator table.
 #define IDR_MAIN_MENU 102
 #define IDR_ACCELERATORS 103

@@ -6,6 +6,8 @@
 #include "reportlist/text_compare.h"
 
 void ReportList::fillList(bool resort) {
+    // Items may have been flagged removed since the last fill.
+    store.markFreeSlotsChanged();
     if (listControl == nullptr) {
         return;
     }
@@ -39,8 +41,6 @@ void ReportList::fillList(bool resort) {
             refreshRowTexts(row, item);
         }
     }
-    // Removed slots may have appeared since the last fill.
-    store.markFreeSlotsChanged();
     if (resort) {
         sortBy(kSortStored, true);
         setRowState(0, kRowSelected | kRowFocused, kRowSelected | kRowFocused);
