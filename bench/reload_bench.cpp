@@ -5,6 +5,9 @@
 //                                        of files listed, and files/s on stderr
 //   reload_bench --make FOLDER N SIZE    creates N files of SIZE pseudo-random
 //                                        bytes in FOLDER (a fixture, untimed)
+//   reload_bench --mark N                numbers the identical groups of N
+//                                        records, beside the pairwise loop
+//                                        over N / 10 records
 
 #include <sys/stat.h>
 
@@ -14,8 +17,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "hashing/file_list.h"
+#include "hashing/identical_marks.h"
 #include "os/clipboard_text.h"
 #include "settings/app_options.h"
 
@@ -63,7 +68,66 @@ static int reloadFolder(const char* folder) {
     return 0;
 }
 
+// Records whose digests repeat every 1000, so most belong to a group.
+static std::vector<FileItem> sampleRecords(long count) {
+    std::vector<FileItem> items(static_cast<size_t>(count));
+    for (long i = 0; i < count; ++i) {
+        const uint32_t content = static_cast<uint32_t>(i % 1000) * 2654435761u;
+        std::memcpy(items[static_cast<size_t>(i)].sha1, &content, sizeof content);
+        std::memcpy(items[static_cast<size_t>(i)].md5, &content, sizeof content);
+        items[static_cast<size_t>(i)].crc32 = content;
+    }
+    return items;
+}
+
+// The plain pairwise comparison of every two records, as the peer.
+static void pairwiseGroups(std::vector<FileItem>& items) {
+    int32_t counter = 0;
+    for (FileItem& item : items) {
+        item.identicalGroup = 0;
+    }
+    for (size_t i = 0; i + 1 < items.size(); ++i) {
+        for (size_t j = i + 1; j < items.size(); ++j) {
+            FileItem& a = items[i];
+            FileItem& b = items[j];
+            if (std::memcmp(a.sha1, b.sha1, sizeof a.sha1) != 0 ||
+                std::memcmp(a.md5, b.md5, sizeof a.md5) != 0 || a.crc32 != b.crc32) {
+                continue;
+            }
+            if (a.identicalGroup != 0) {
+                b.identicalGroup = a.identicalGroup;
+            } else if (b.identicalGroup != 0) {
+                a.identicalGroup = b.identicalGroup;
+            } else {
+                a.identicalGroup = b.identicalGroup = ++counter;
+            }
+        }
+    }
+}
+
+static int markRecords(long count) {
+    std::vector<FileItem> items = sampleRecords(count);
+    std::vector<FileItem*> pointers;
+    for (FileItem& item : items) {
+        pointers.push_back(&item);
+    }
+    Clock::time_point start = Clock::now();
+    markIdenticalGroups(pointers.data(), pointers.size());
+    const double fast = std::chrono::duration<double>(Clock::now() - start).count();
+
+    std::vector<FileItem> fewer = sampleRecords(count / 10);
+    start = Clock::now();
+    pairwiseGroups(fewer);
+    const double pairwise = std::chrono::duration<double>(Clock::now() - start).count();
+    std::printf("markIdenticalGroups: %ld records in %.4f s\n", count, fast);
+    std::printf("pairwise loop:       %ld records in %.4f s\n", count / 10, pairwise);
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--mark") == 0) {
+        return markRecords(std::atol(argv[2]));
+    }
     if (argc == 5 && std::strcmp(argv[1], "--make") == 0) {
         return makeFolder(argv[2], std::atol(argv[3]), std::atol(argv[4]));
     }

@@ -75,3 +75,6 @@ for spec in "${folders[@]}"; do
     echo "  reload  $(filesPerSecond "$count" "$oursNs") files/s"
     echo "  rhash   $(filesPerSecond "$count" "$rhashNs") files/s"
 done
+
+echo "identical groups:"
+"$bench" --mark 100000 | sed 's/^/  /'

@@ -23,10 +23,11 @@ struct DigestKey {
 
 struct DigestHash {
     size_t operator()(const DigestKey& key) const {
-        // The SHA1 bytes are already well mixed.
+        // SHA1 bytes are well mixed already; the multiply keeps the CRC from
+        // cancelling them out when both come from the same few bytes.
         uint64_t head = 0;
         std::memcpy(&head, key.item->sha1, sizeof head);
-        return static_cast<size_t>(head ^ key.item->crc32);
+        return static_cast<size_t>(head * 0x9E3779B97F4A7C15ull + key.item->crc32);
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "os/terminal.h"
+
 void TerminalStatusLine::show(const char* text) {
     if (!isTerminal) {
         return;
@@ -29,4 +31,9 @@ void TerminalStatusLine::finish() {
     std::fputs("\r\x1b[K", stream);
     std::fflush(stream);
     shown = false;
+}
+
+TerminalStatusLine& standardErrorStatusLine() {
+    static TerminalStatusLine line(stderr, standardErrorIsTerminal());
+    return line;
 }

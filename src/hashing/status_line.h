@@ -31,3 +31,7 @@ private:
     size_t width;
     bool shown = false;
 };
+
+// The progress line of the command-line report: standard error, drawn only
+// when that is a terminal.
+TerminalStatusLine& standardErrorStatusLine();
