@@ -29,8 +29,8 @@ fi
 folders=("small-10000 10000 1024" "empty-100000 100000 0")
 
 mkdir -p "$dataDir"
-for spec in "${folders[@]}"; do
-    read -r name count size <<< "$spec"
+for entry in "${folders[@]}"; do
+    read -r name count size <<< "$entry"
     folder=$dataDir/$name
     if [[ ! -d $folder ]] || [[ $(find "$folder" -type f | wc -l) -ne $count ]]; then
         echo "creating $folder ..." >&2
@@ -59,8 +59,8 @@ filesPerSecond() {
     awk -v files="$1" -v ns="$2" 'BEGIN { printf "%.0f", files / (ns / 1e9) }'
 }
 
-for spec in "${folders[@]}"; do
-    read -r name count size <<< "$spec"
+for entry in "${folders[@]}"; do
+    read -r name count size <<< "$entry"
     folder=$dataDir/$name
     listed=$("$bench" "$folder" 2> /dev/null)
     if [[ $listed -ne $count ]]; then
