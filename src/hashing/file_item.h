@@ -2,23 +2,55 @@
 
 #include <cstdint>
 
+#include "reportlist/report_item.h"
+
 constexpr int kMaxPathLength = 260;  // 259 characters and the terminator
 constexpr int kVersionTextLength = 64;
+// Callers of getColumnText give at least this much room.
+constexpr int kMinCellBuffer = 256;
 
-// One listed file. Plain data: records are copied by value into the list's
-// store, and a new record is all zero.
-struct FileItem {
-    char path[kMaxPathLength];
-    uint8_t md5[16];
-    uint8_t sha1[20];
-    int32_t md5Ok;   // non-zero once the MD5 digest was finalised
-    int32_t sha1Ok;  // non-zero once the SHA1 digest was finalised
-    uint32_t crc32;
-    uint64_t created;   // file time: 100-ns units since 1601-01-01, UTC
-    uint64_t modified;  // file time, UTC
-    uint64_t size;
-    int32_t clipMatch;       // 0 none, 1 MD5 text on the clipboard, 2 SHA1 text
-    int32_t identicalGroup;  // 0 none, else the number of the group of identical files
-    char fileVersion[kVersionTextLength];
-    char productVersion[kVersionTextLength];
+// Column ids of the file list, in the order of its column table.
+enum FileColumn {
+    kColumnFileName = 0,
+    kColumnMd5 = 1,
+    kColumnSha1 = 2,
+    kColumnCrc32 = 3,
+    kColumnFullPath = 4,
+    kColumnModified = 5,
+    kColumnCreated = 6,
+    kColumnSize = 7,
+    kColumnFileVersion = 8,
+    kColumnProductVersion = 9,
+    kColumnIdentical = 10,
+    kColumnExtension = 11,
+    kFileColumnCount = 12,
+};
+
+// One listed file. Records are copied by value into the list's store and own
+// no memory; a new record is all zero.
+class FileItem : public ReportItem {
+public:
+    // Path-derived and version cells point into the record; the others are
+    // written into `buffer` (at least kMinCellBuffer characters).
+    const char* getColumnText(int column, char* buffer) override;
+    // Times, size and group compare as numbers; every other column asks for a
+    // comparison of the cell texts.
+    int compare(int column, ReportItem& other) override;
+
+    // Stores `text` as the path, cut to the field.
+    void setPath(const char* text);
+
+    char path[kMaxPathLength] = {};
+    uint8_t md5[16] = {};
+    uint8_t sha1[20] = {};
+    int32_t md5Ok = 0;   // non-zero once the MD5 digest was finalised
+    int32_t sha1Ok = 0;  // non-zero once the SHA1 digest was finalised
+    uint32_t crc32 = 0;
+    uint64_t created = 0;   // file time: 100-ns units since 1601-01-01, UTC
+    uint64_t modified = 0;  // file time, UTC
+    uint64_t size = 0;
+    int32_t clipMatch = 0;       // 0 none, 1 MD5 text on the clipboard, 2 SHA1 text
+    int32_t identicalGroup = 0;  // 0 none, else the number of the group of identical files
+    char fileVersion[kVersionTextLength] = {};
+    char productVersion[kVersionTextLength] = {};
 };

@@ -16,3 +16,8 @@ void AppOptions::exchangeOptions(ConfigStore& store) {
     store.exchangeBool("AddSubFolders", addSubFolders, 0);
     store.exchangeString("SelectFolderPath", selectFolderPath, "", sizeof selectFolderPath);
 }
+
+AppOptions& appOptions() {
+    static AppOptions options;
+    return options;
+}

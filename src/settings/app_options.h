@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class ConfigStore;
 
@@ -24,6 +26,14 @@ struct AppOptions {
     // Mirrors the registry at start-up and after each toggle; never in the file.
     int32_t contextMenuRegistered = 0;
 
+    // Every added file, folder and wildcard pattern, in the order added; each
+    // load run derives the listed files from them. Never in the file.
+    std::vector<std::string> sourcePaths;
+
     // Loads or saves the persisted options, in the file's key order.
     void exchangeOptions(ConfigStore& store);
 };
+
+// The options of this run: one record for the whole process, read by the file
+// columns whenever a text is made, so a toggled option shows at once.
+AppOptions& appOptions();

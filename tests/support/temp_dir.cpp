@@ -49,15 +49,23 @@ TempDir::TempDir() {
     for (;;) {
         root = tempBase() + "crumblewick-test-" + std::to_string(processId()) + "-" +
                std::to_string(counter++);
-        if (makeDir(root)) {
+        if (::makeDir(root)) {
             break;
         }
     }
 }
 
 TempDir::~TempDir() {
-    for (const std::string& name : names) {
-        std::remove(path(name).c_str());
+    // Newest first, so a folder's contents go before the folder.
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        const std::string full = path(*it);
+        if (std::remove(full.c_str()) != 0) {
+#ifdef _WIN32
+            _rmdir(full.c_str());
+#else
+            rmdir(full.c_str());
+#endif
+        }
     }
 #ifdef _WIN32
     _rmdir(root.c_str());
@@ -68,6 +76,13 @@ TempDir::~TempDir() {
 
 std::string TempDir::path(const std::string& name) const {
     return root + kSeparator + name;
+}
+
+std::string TempDir::makeDir(const std::string& name) {
+    const std::string full = path(name);
+    ::makeDir(full);
+    track(name);
+    return full;
 }
 
 std::string TempDir::writeFile(const std::string& name, const std::string& bytes) {

@@ -16,7 +16,10 @@ public:
     std::string path(const std::string& name) const;
     // Writes `bytes` to `name` and returns the full path.
     std::string writeFile(const std::string& name, const std::string& bytes);
-    // Registers a file made by other means so that it is removed too.
+    // Creates the folder `name` and returns its full path.
+    std::string makeDir(const std::string& name);
+    // Registers a file or folder made by other means so that it is removed
+    // too; entries go in the reverse order of registration.
     void track(const std::string& name) { names.push_back(name); }
 
 private:

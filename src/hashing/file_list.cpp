@@ -1,0 +1,233 @@
+#include "hashing/file_list.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "hashing/clipboard_marks.h"
+#include "hashing/file_columns.h"
+#include "hashing/file_info.h"
+#include "hashing/file_text.h"
+#include "hashing/folder_walker.h"
+#include "hashing/identical_marks.h"
+#include "hashing/status_line.h"
+#include "lang/string_cache.h"
+#include "os/clipboard_text.h"
+#include "os/shell_icon.h"
+#include "reportlist/text_compare.h"
+#include "resource_ids.h"
+#include "settings/app_options.h"
+
+namespace {
+
+constexpr size_t kStatusTextSize = 1024;
+constexpr uint32_t kBlocksPerProgressText = 100;
+constexpr uint32_t kHashListTitle = 8;
+constexpr int kMinGrowStep = 64;
+
+}  // namespace
+
+FileListHashEngine::FileListHashEngine(FileList& owner, CryptoService& crypto)
+    : HashEngine(crypto), owner(owner) {}
+
+void FileListHashEngine::onProgress(const char* path, uint64_t bytesDone, uint64_t fileSize) {
+    if (++owner.blockCounter % kBlocksPerProgressText != 0) {
+        return;
+    }
+    // A file that grew while it was read can have a size of 0 here.
+    const uint64_t percent = fileSize == 0 ? 0 : bytesDone * 100 / fileSize;
+    char text[kStatusTextSize];
+    std::snprintf(text, sizeof text, getString(IDS_LOADING_PERCENT), static_cast<int>(percent),
+                  path);
+    owner.showStatus(text);
+}
+
+FileList::FileList(AppOptions& options, CryptoService& crypto, ClipboardTextSource& clipboard)
+    : options(options), engine(*this, crypto), clipboard(clipboard) {}
+
+FileList::FileList() : FileList(appOptions(), platformCryptoService(), systemClipboardText()) {}
+
+void FileList::init(ListControl* control) {
+    initColumns(control, kFileColumns, kFileColumnCount, 1);
+    reportTitleId = kHashListTitle;
+    useSystemIcons = true;
+    growStep = kMinGrowStep;
+    reuseFreeSlots = true;
+}
+
+int FileList::getItemImage(ReportItem& item) {
+    return shellIconIndex(static_cast<FileItem&>(item).path);
+}
+
+void FileList::showStatus(const char* text) {
+    if (statusLine != nullptr) {
+        statusLine->show(text);
+    }
+}
+
+void FileList::onItemAdded() {
+    char text[kStatusTextSize];
+    std::snprintf(text, sizeof text, statusFormat(), currentPath);
+    showStatus(text);
+}
+
+const char* FileList::statusFormat() {
+    return getString(IDS_LOADING);
+}
+
+bool FileList::sameItem(ReportItem& a, ReportItem& b) {
+    return compareTextNoCase(static_cast<FileItem&>(a).path, static_cast<FileItem&>(b).path) == 0;
+}
+
+bool FileList::itemKey(ReportItem& item, uint64_t& key) {
+    key = textKeyNoCase(static_cast<FileItem&>(item).path);
+    return true;
+}
+
+void FileList::customDrawSubItem(ReportItem& item, CustomDrawInfo& draw) {
+    const FileItem& file = static_cast<FileItem&>(item);
+    if (options.markHashInClipboard && file.clipMatch != 0) {
+        draw.textColour = kMarkedTextColour;
+        draw.backgroundColour = kClipboardMatchColour;
+    }
+    // The group colour wins when a row has both marks.
+    if (options.markIdenticals && file.identicalGroup != 0) {
+        draw.textColour = kMarkedTextColour;
+        draw.backgroundColour = groupColour(file.identicalGroup);
+    }
+}
+
+void FileList::clearItems() {
+    releaseItems();
+    init(listControl);
+}
+
+void FileList::walkFiles(FolderWalker& walker) {
+    while (walker.next()) {
+        // A FIFO, socket or device would block or never end: never opened.
+        if ((walker.attributes() & (kAttributeDirectory | kAttributeDevice)) == 0) {
+            addFile(walker.fullPath);
+        }
+        if (stopRequested != 0) {
+            break;
+        }
+    }
+}
+
+void FileList::reload() {
+    stopRequested = 0;
+    for (int i = 0; i < itemCount(); ++i) {
+        itemAt(i)->seen = 0;
+    }
+    FolderWalker walker;
+    // Handlers run while files are hashed may append sources; the same run
+    // walks them, and the entry is copied since the list may move.
+    for (size_t i = 0; i < options.sourcePaths.size(); ++i) {
+        const std::string source = options.sourcePaths[i];
+        const char* name = fileNamePart(source.c_str());
+        if (std::strpbrk(name, "?*") != nullptr) {
+            walker.openPattern(source.c_str());
+            walkFiles(walker);
+        } else {
+            const uint32_t attributes = fileAttributes(source.c_str());
+            if (attributes != kInvalidAttributes && (attributes & kAttributeDirectory) != 0) {
+                walker.openFolder(source.c_str());
+                walkFiles(walker);
+            } else {
+                addFile(source.c_str());
+            }
+        }
+        walker.close();
+    }
+    for (int i = 0; i < itemCount(); ++i) {
+        if (itemAt(i)->seen == 0) {
+            removeItem(i);
+        }
+    }
+    markIdenticals();
+    markClipboardHash();
+    if (statusLine != nullptr) {
+        statusLine->finish();
+    }
+}
+
+void FileList::addFile(const char* path) {
+    std::snprintf(currentPath, sizeof currentPath, "%s", path);
+    onItemAdded();
+
+    FileItem item;
+    item.setPath(path);
+    if (ReportItem* same = findSameItem(item)) {
+        same->seen = 1;
+        return;
+    }
+    blockCounter = 0;
+    item.seen = 1;
+    engine.hashFile(path, stopRequested, item);
+    if (stopRequested != 0) {
+        return;
+    }
+    if (item.md5Ok == 0 && item.sha1Ok == 0) {
+        return;
+    }
+    fillFileInfo(item);
+    // Every growth copies the whole store: growing by the current count keeps
+    // a load of n files at O(n) copies where fixed steps of 64 cost O(n^2).
+    growStep = itemCount() > kMinGrowStep ? itemCount() : kMinGrowStep;
+    addItem(item);
+}
+
+void FileList::fillFileInfo(FileItem& item) {
+    ::fillFileInfo(item, options.extractFileVersion != 0);
+}
+
+void FileList::addSubFolders(const char* folder) {
+    FolderWalker walker;
+    walker.openFolder(folder);
+    while (walker.next()) {
+        const char* name = walker.name();
+        if ((walker.attributes() & kAttributeDirectory) == 0 || std::strcmp(name, ".") == 0 ||
+            std::strcmp(name, "..") == 0) {
+            continue;
+        }
+        options.sourcePaths.push_back(walker.fullPath);
+        // A link or junction may lead back up the tree: listed, never entered.
+        if ((walker.attributes() & kAttributeReparsePoint) == 0 && walker.fullPath[0] != '\0') {
+            const std::string below = walker.fullPath;
+            addSubFolders(below.c_str());
+        }
+    }
+}
+
+void FileList::addFolder(const char* folder, bool withSubFolders) {
+    options.sourcePaths.push_back(folder);
+    if (withSubFolders) {
+        addSubFolders(folder);
+    }
+}
+
+namespace {
+
+std::vector<FileItem*> allSlots(FileList& list) {
+    std::vector<FileItem*> items(static_cast<size_t>(list.itemCount()));
+    for (int i = 0; i < list.itemCount(); ++i) {
+        items[static_cast<size_t>(i)] = list.fileAt(i);
+    }
+    return items;
+}
+
+}  // namespace
+
+void FileList::markIdenticals() {
+    const std::vector<FileItem*> items = allSlots(*this);
+    markIdenticalGroups(items.data(), items.size());
+}
+
+void FileList::markClipboardHash() {
+    if (!options.markHashInClipboard) {
+        return;
+    }
+    const std::vector<FileItem*> items = allSlots(*this);
+    markClipboardHashes(items.data(), items.size(), clipboard);
+}

@@ -1,0 +1,5 @@
+#include "os/shell_icon.h"
+
+int shellIconIndex(const char*) {
+    return 0;
+}

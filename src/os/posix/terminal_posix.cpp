@@ -1,0 +1,7 @@
+#include "os/terminal.h"
+
+#include <unistd.h>
+
+bool standardErrorIsTerminal() {
+    return isatty(STDERR_FILENO) == 1;
+}

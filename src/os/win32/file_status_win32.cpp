@@ -1,0 +1,35 @@
+#include "os/file_status.h"
+
+#include <windows.h>
+
+namespace {
+
+uint64_t asUint64(const FILETIME& time) {
+    return (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+}  // namespace
+
+bool readFileStatus(const char* path, FileStatus& status) {
+    status = FileStatus{};
+    // Backup semantics let a folder open too; only the metadata is read.
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    FILETIME created = {};
+    FILETIME accessed = {};
+    FILETIME modified = {};
+    if (GetFileTime(file, &created, &accessed, &modified)) {
+        status.created = asUint64(created);
+        status.modified = asUint64(modified);
+    }
+    DWORD high = 0;
+    const DWORD low = GetFileSize(file, &high);
+    if (low != INVALID_FILE_SIZE || GetLastError() == NO_ERROR) {
+        status.size = (static_cast<uint64_t>(high) << 32) | low;
+    }
+    CloseHandle(file);
+    return true;
+}

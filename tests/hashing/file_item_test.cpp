@@ -1,0 +1,174 @@
+#include "hashing/file_item.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "hashing/file_columns.h"
+#include "hashing/file_text.h"
+#include "lang/string_cache.h"
+#include "resource_ids.h"
+#include "settings/app_options.h"
+
+namespace {
+
+// Switches the upper-case option for one scope and back.
+class UpperCase {
+public:
+    explicit UpperCase(bool on) : saved(appOptions().showHashesInUpperCase) {
+        appOptions().showHashesInUpperCase = on ? 1 : 0;
+    }
+    ~UpperCase() { appOptions().showHashesInUpperCase = saved; }
+
+private:
+    int32_t saved;
+};
+
+FileItem itemWithPath(const char* path) {
+    FileItem item;
+    item.setPath(path);
+    return item;
+}
+
+std::string cell(FileItem& item, int column) {
+    char buffer[kMinCellBuffer];
+    return item.getColumnText(column, buffer);
+}
+
+TEST(FileColumnsTest, TableHasTheTwelveColumnsInIdOrder) {
+    struct Expected {
+        uint32_t titleId;
+        int defaultWidth;
+        int textWidth;
+    };
+    const Expected expected[kFileColumnCount] = {
+        {IDS_COLUMN_FILE_NAME, 150, 50},    {IDS_COLUMN_MD5, 250, 64},
+        {IDS_COLUMN_SHA1, 250, 64},         {IDS_COLUMN_CRC32, 110, 20},
+        {IDS_COLUMN_FULL_PATH, 350, 120},   {IDS_COLUMN_MODIFIED, 120, 120},
+        {IDS_COLUMN_CREATED, 120, 120},     {IDS_COLUMN_SIZE, 120, 120},
+        {IDS_COLUMN_FILE_VERSION, 80, 120}, {IDS_COLUMN_PRODUCT_VERSION, 80, 120},
+        {IDS_COLUMN_IDENTICAL, 80, 120},    {IDS_COLUMN_EXTENSION, 80, 20},
+    };
+    for (int id = 0; id < kFileColumnCount; ++id) {
+        const ColumnDef& def = kFileColumns[id];
+        EXPECT_EQ(def.id, id);
+        EXPECT_EQ(def.titleId, expected[id].titleId) << id;
+        EXPECT_EQ(def.defaultWidth, expected[id].defaultWidth) << id;
+        EXPECT_EQ(def.textWidth, expected[id].textWidth) << id;
+        EXPECT_EQ(def.headerMask, kColumnWidthAndText);
+        EXPECT_EQ(def.format, 0);
+        EXPECT_EQ(def.noWrap, 1);
+        EXPECT_STREQ(def.htmlWidth, "");
+        EXPECT_STRNE(getString(def.titleId), "") << id;
+    }
+}
+
+TEST(FileItemTest, PathCells) {
+    struct Case {
+        const char* path;
+        const char* name;
+        const char* extension;
+    };
+    const Case cases[] = {
+        {"C:\\docs\\report.txt", "report.txt", "txt"},
+        {"C:\\v1.2\\README", "README", "2\\README"},
+        {"/home/u/v1.2/README", "README", "2/README"},
+        {"C:\\a.b\\c.tar.gz", "c.tar.gz", "gz"},
+        {"nodot", "nodot", ""},
+        {"dir/", "", ""},
+        // Code page 950: "\xB3\x5C" is one character whose second byte is '\'.
+        {"C:\\\xB3\x5C\\file.txt", "file.txt", "txt"},
+    };
+    for (const Case& c : cases) {
+        FileItem item = itemWithPath(c.path);
+        EXPECT_EQ(cell(item, kColumnFileName), c.name) << c.path;
+        EXPECT_EQ(cell(item, kColumnExtension), c.extension) << c.path;
+        EXPECT_EQ(cell(item, kColumnFullPath), c.path);
+    }
+}
+
+TEST(FileItemTest, LongPathsAreCutWhenStored) {
+    const std::string longPath(400, 'x');
+    FileItem item = itemWithPath(longPath.c_str());
+    EXPECT_EQ(std::string(item.path), longPath.substr(0, kMaxPathLength - 1));
+}
+
+TEST(FileItemTest, DigestCellsFollowTheUpperCaseOption) {
+    FileItem item;
+    for (size_t i = 0; i < sizeof item.md5; ++i) {
+        item.md5[i] = static_cast<uint8_t>(0xA0 + i);
+    }
+    for (size_t i = 0; i < sizeof item.sha1; ++i) {
+        item.sha1[i] = static_cast<uint8_t>(0x0B * i);
+    }
+    item.crc32 = 0x00ABCDEF;
+    {
+        UpperCase lower(false);
+        EXPECT_EQ(cell(item, kColumnMd5), "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf");
+        EXPECT_EQ(cell(item, kColumnSha1), "000b16212c37424d58636e79848f9aa5b0bbc6d1");
+        EXPECT_EQ(cell(item, kColumnCrc32), "00abcdef");
+    }
+    {
+        UpperCase upper(true);
+        EXPECT_EQ(cell(item, kColumnMd5), "A0A1A2A3A4A5A6A7A8A9AAABACADAEAF");
+        EXPECT_EQ(cell(item, kColumnSha1), "000B16212C37424D58636E79848F9AA5B0BBC6D1");
+        EXPECT_EQ(cell(item, kColumnCrc32), "00ABCDEF");
+    }
+    // The record itself is untouched by the option.
+    EXPECT_EQ(item.md5[10], 0xAA);
+}
+
+TEST(FileItemTest, NumberAndVersionCells) {
+    FileItem item;
+    std::strcpy(item.fileVersion, "1.2.3.4");
+    std::strcpy(item.productVersion, "5.6");
+    EXPECT_EQ(cell(item, kColumnFileVersion), "1.2.3.4");
+    EXPECT_EQ(cell(item, kColumnProductVersion), "5.6");
+    EXPECT_EQ(cell(item, kColumnIdentical), "");
+    item.identicalGroup = 12;
+    EXPECT_EQ(cell(item, kColumnIdentical), "12");
+    // A zero time shows the placeholder, whatever the locale.
+    EXPECT_EQ(cell(item, kColumnModified), getString(IDS_NOT_AVAILABLE));
+    EXPECT_EQ(cell(item, kColumnCreated), "N / A");
+    EXPECT_EQ(cell(item, kColumnSize), "0");
+    for (const int outside : {-1, static_cast<int>(kFileColumnCount), 4096}) {
+        EXPECT_EQ(cell(item, outside), "") << outside;
+    }
+}
+
+TEST(FileItemTest, CompareIsNumericForTimesSizeAndGroup) {
+    struct Case {
+        int column;
+        uint64_t small;
+        uint64_t large;
+    };
+    // Pairs whose cell texts sort the other way round.
+    const Case cases[] = {
+        {kColumnSize, 9999, 10000},
+        {kColumnIdentical, 9, 12},
+        {kColumnModified, 0x01C0000000000000ull, 0x01D0000000000000ull},
+        {kColumnCreated, 1, 0x8000000000000000ull},
+    };
+    for (const Case& c : cases) {
+        FileItem a;
+        FileItem b;
+        for (auto [item, value] : {std::pair<FileItem*, uint64_t>{&a, c.small}, {&b, c.large}}) {
+            item->size = value;
+            item->identicalGroup = static_cast<int32_t>(value);
+            item->modified = value;
+            item->created = value;
+        }
+        EXPECT_EQ(a.compare(c.column, b), -1) << c.column;
+        EXPECT_EQ(b.compare(c.column, a), 1) << c.column;
+        EXPECT_EQ(a.compare(c.column, a), 0) << c.column;
+    }
+    FileItem a;
+    for (const int column :
+         {kColumnFileName, kColumnMd5, kColumnSha1, kColumnCrc32, kColumnFullPath,
+          kColumnFileVersion, kColumnProductVersion, kColumnExtension}) {
+        EXPECT_EQ(a.compare(column, a), kCompareTexts) << column;
+    }
+}
+
+}  // namespace
