@@ -1,0 +1,30 @@
+#include "os/single_instance.h"
+
+#include <cstring>
+
+#include <windows.h>
+
+namespace {
+
+const UINT MSG_HANDOFF_PATH = WM_USER + 0x65;
+// The receiver reads 260 bytes from this buffer in our memory while we wait
+// in SendMessageA, so it is larger than any path it can hold.
+const size_t kHandOffBufferSize = 522;
+const size_t kMaxHandOffPath = 259;
+
+}  // namespace
+
+bool handOffToRunningInstance(const char* path) {
+    HWND window = FindWindowA("Crumblewick", nullptr);
+    if (window == nullptr) {
+        return false;
+    }
+    char buffer[kHandOffBufferSize] = {};
+    std::strncpy(buffer, path, kMaxHandOffPath);
+    SendMessageA(window, MSG_HANDOFF_PATH, GetCurrentProcessId(), reinterpret_cast<LPARAM>(buffer));
+    return true;
+}
+
+void deleteLegacyRegistryKey() {
+    RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Povlane\\Crumblewick");
+}
