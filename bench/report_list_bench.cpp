@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "reportlist/report_list.h"
-#include "reportlist/text_compare.h"
+#include "common/text_compare.h"
 #include "support/memory_list_control.h"
 
 using Clock = std::chrono::steady_clock;

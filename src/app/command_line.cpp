@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "common/ansi_compare.h"
+#include "common/text_compare.h"
 
 ArgumentList parseCommandLine(const char* text) {
     ArgumentList arguments;
@@ -41,7 +41,7 @@ ArgumentList argumentsFromArgv(int argc, char** argv) {
 
 int findArgument(const ArgumentList& arguments, const char* option) {
     for (size_t i = 0; i < arguments.size(); ++i) {
-        if (compareNoCase(arguments[i].c_str(), option) == 0) {
+        if (compareTextNoCase(arguments[i].c_str(), option) == 0) {
             return static_cast<int>(i);
         }
     }

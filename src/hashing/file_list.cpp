@@ -15,7 +15,7 @@
 #include "lang/string_cache.h"
 #include "os/clipboard_text.h"
 #include "os/shell_icon.h"
-#include "reportlist/text_compare.h"
+#include "common/text_compare.h"
 #include "resource_ids.h"
 #include "settings/app_options.h"
 

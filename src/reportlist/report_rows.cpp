@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "common/find_substring.h"
-#include "reportlist/text_compare.h"
+#include "common/text_compare.h"
 
 void ReportList::fillList(bool resort) {
     // Items may have been flagged removed since the last fill.

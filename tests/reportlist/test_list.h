@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "reportlist/report_list.h"
-#include "reportlist/text_compare.h"
+#include "common/text_compare.h"
 #include "resource_ids.h"
 
 // A small record for the framework's tests: a name compared as text, a size

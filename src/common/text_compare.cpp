@@ -1,4 +1,4 @@
-#include "reportlist/text_compare.h"
+#include "common/text_compare.h"
 
 #include <cstddef>
 

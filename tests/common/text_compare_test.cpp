@@ -1,6 +1,8 @@
+#include "common/text_compare.h"
+
 #include <gtest/gtest.h>
 
-#include "reportlist/text_compare.h"
+#include <string>
 
 TEST(TextCompare, CaseInsensitiveOrderAndKeys) {
     struct Case {
@@ -15,8 +17,9 @@ TEST(TextCompare, CaseInsensitiveOrderAndKeys) {
         {"B", "a", 1},
         {"ab", "abc", -1},
         {"abc", "ab", 1},
-        {"_", "a", -1},               // letters fold to lower
-                                      // case
+        {"_", "a", -1},  // letters fold to lower case
+        {"[", "A", -1},
+        {"C:\\Dir\\File.TXT", "c:\\dir\\file.txt", 0},
         {"\xc3\xa9", "\xc3\x89", 1},  // bytes beyond ASCII are not folded
     };
     for (const Case& c : cases) {
