@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "support/pairwise_groups.h"
+
 namespace {
 
 // Records whose digests are all derived from one number, so equal numbers
@@ -34,28 +36,8 @@ std::vector<int32_t> groupsOf(std::vector<FileItem>& items) {
 }
 
 // The pairwise numbering, kept as the reference the fast one must match.
-std::vector<int32_t> pairwiseGroups(std::vector<FileItem> items) {
-    int32_t counter = 0;
-    for (FileItem& item : items) {
-        item.identicalGroup = 0;
-    }
-    for (size_t i = 0; i + 1 < items.size(); ++i) {
-        for (size_t j = i + 1; j < items.size(); ++j) {
-            FileItem& a = items[i];
-            FileItem& b = items[j];
-            if (std::memcmp(a.sha1, b.sha1, sizeof a.sha1) != 0 ||
-                std::memcmp(a.md5, b.md5, sizeof a.md5) != 0 || a.crc32 != b.crc32) {
-                continue;
-            }
-            if (a.identicalGroup != 0) {
-                b.identicalGroup = a.identicalGroup;
-            } else if (b.identicalGroup != 0) {
-                a.identicalGroup = b.identicalGroup;
-            } else {
-                a.identicalGroup = b.identicalGroup = ++counter;
-            }
-        }
-    }
+std::vector<int32_t> pairwiseGroupNumbers(std::vector<FileItem> items) {
+    pairwiseGroups(items);
     std::vector<int32_t> groups;
     for (const FileItem& item : items) {
         groups.push_back(item.identicalGroup);
@@ -110,7 +92,7 @@ TEST(IdenticalMarksTest, MatchesThePairwiseNumbering) {
             contents.push_back(static_cast<int>(state % static_cast<uint32_t>(distinct)));
         }
         std::vector<FileItem> items = itemsWithContents(contents);
-        EXPECT_EQ(groupsOf(items), pairwiseGroups(items)) << distinct;
+        EXPECT_EQ(groupsOf(items), pairwiseGroupNumbers(items)) << distinct;
     }
 }
 
