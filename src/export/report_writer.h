@@ -1,20 +1,9 @@
 #pragma once
 
+#include "export/report_format.h"
 #include "os/file_handle.h"
 
 class ReportList;
-
-// Report formats, by the number the save dialog's filter position and the
-// command-line options give.
-enum ReportFormat {
-    kFormatText = 1,
-    kFormatTabDelimited = 2,
-    kFormatTabular = 3,
-    kFormatHtmlHorizontal = 4,
-    kFormatHtmlVertical = 5,
-    kFormatXml = 6,
-    kFormatCommaDelimited = 7,
-};
 
 // Writes the rows of the list's control in their display order, all or only
 // the selected ones, into a new file at `path`. False when the file cannot be
