@@ -31,6 +31,72 @@ void htmlEscape(const char* text, std::string& out) {
     }
 }
 
+namespace {
+
+// Length of the well-formed UTF-8 sequence at `text`, or 0.
+size_t utf8SequenceLength(const unsigned char* text) {
+    const unsigned char lead = text[0];
+    size_t length = 0;
+    uint32_t minimum = 0;
+    uint32_t value = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, minimum = 0x80, value = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, minimum = 0x800, value = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, minimum = 0x10000, value = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    for (size_t i = 1; i < length; ++i) {
+        if ((text[i] & 0xC0) != 0x80) {
+            return 0;
+        }
+        value = (value << 6) | (text[i] & 0x3Fu);
+    }
+    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+    return value < minimum || value > 0x10FFFF || surrogate ? 0 : length;
+}
+
+}  // namespace
+
+void xmlEscape(const char* text, std::string& out) {
+    const bool utf8 = narrowTextIsUtf8();
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p != '\0') {
+        const unsigned char byte = *p;
+        size_t length = 1;
+        if (utf8 && byte >= 0x80) {
+            length = utf8SequenceLength(p);
+            if (length == 0) {
+                out += '?';
+                ++p;
+                continue;
+            }
+            out.append(reinterpret_cast<const char*>(p), length);
+        } else if (!utf8 && (length = ansiCharLength(reinterpret_cast<const char*>(p))) == 2) {
+            out.append(reinterpret_cast<const char*>(p), 2);
+        } else if (byte == '<') {
+            out += "&lt;";
+        } else if (byte == '>') {
+            out += "&gt;";
+        } else if (byte == '"') {
+            out += "&quot;";
+        } else if (byte == '&') {
+            out += "&amp;";
+        } else if (byte == '\n') {
+            out += "&#10;";
+        } else if (byte == '\r') {
+            out += "&#13;";
+        } else if (byte < 0x20 && byte != '\t') {
+            out += '?';
+        } else {
+            out += static_cast<char>(byte);
+        }
+        p += length;
+    }
+}
+
 void fontWrap(const CellStyle& style, const std::string& text, std::string& out) {
     const bool fontTag = style.textColour != kNoColour || style.fontSize >= 1;
     if (fontTag) {

@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// Colours are 0x00BBGGRR; -1 means none.
-using Colour = int32_t;
-constexpr Colour kNoColour = -1;
+#include "common/colour.h"
 
 // How one report cell is drawn in HTML.
 struct CellStyle {
@@ -20,6 +18,14 @@ struct CellStyle {
 // page (byte 0xB0 standing alone) as &deg;. A 0xB0 byte inside a double-byte
 // or UTF-8 character is part of that character and stays as it is.
 void htmlEscape(const char* text, std::string& out);
+
+// Appends `text` as XML character data. Markup characters become the same
+// entities as in HTML; a line feed or carriage return becomes a character
+// reference, so a parser reads the value back unchanged (HTML's "<br>" would
+// be an unclosed element and "&deg;" an undefined entity). Control
+// characters XML cannot hold, and bytes that are no UTF-8 where the text is
+// declared UTF-8, become '?'.
+void xmlEscape(const char* text, std::string& out);
 
 // Appends `text` inside the font and bold tags that `style` asks for.
 void fontWrap(const CellStyle& style, const std::string& text, std::string& out);

@@ -22,9 +22,9 @@ const char* ReportList::xmlRootName() {
     return reportTitleId == 0 ? reportTitle() : getString(reportTitleId | UNTRANSLATED_FLAG);
 }
 
-const uint32_t* ReportList::cellPalette(int format) {
+const Colour* ReportList::cellPalette(int format) {
     (void)format;
-    static const uint32_t kWhite[1] = {0xFFFFFF};
+    static const Colour kWhite[1] = {0xFFFFFF};
     return kWhite;
 }
 

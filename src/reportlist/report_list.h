@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/colour.h"
+#include "os/file_handle.h"
 #include "reportlist/column_model.h"
 #include "reportlist/custom_draw.h"
 #include "reportlist/find_request.h"
@@ -13,13 +15,13 @@
 #include "reportlist/report_item.h"
 
 class ConfigStore;
+struct CellStyle;
 
 // Sort setting: the column id in the low 12 bits, this bit for descending.
 constexpr int32_t kSortColumnMask = 0x0FFF;
 constexpr int32_t kSortDescending = 0x1000;
 // sortBy's column meaning "the stored sortSetting".
 constexpr int kSortStored = 0xFFFF;
-constexpr uint32_t kNoColour = 0xFFFFFFFF;
 
 // The framework behind every list of records: the column table and layout,
 // the shown columns, the sort setting, the item store and the rows of the
@@ -36,8 +38,8 @@ public:
     // Calls release on every item, then frees the store.
     virtual void releaseItems();
     virtual int getItemImage(ReportItem& item) { return (void)item, 0; }
-    virtual uint32_t headerBackground() { return 0xE0E0E0; }
-    virtual uint32_t headerTextColour() { return kNoColour; }
+    virtual Colour headerBackground() { return 0xE0E0E0; }
+    virtual Colour headerTextColour() { return kNoColour; }
     virtual bool matchesFind(ReportItem& item, const FindRequest& request);
     // The text of reportTitleId, empty when it is 0.
     virtual const char* reportTitle();
@@ -51,7 +53,7 @@ public:
     virtual bool sameItem(ReportItem& a, ReportItem& b) { return a.equals(b); }
     // The first live item in index order that sameItem accepts, or none.
     virtual ReportItem* findSameItem(ReportItem& item);
-    virtual const uint32_t* cellPalette(int format);
+    virtual const Colour* cellPalette(int format);
     virtual int cellPaletteSize(int format) { return (void)format, 1; }
     virtual void reload() {}
     virtual size_t itemSize() = 0;
@@ -65,6 +67,17 @@ public:
     virtual void customDrawSubItem(ReportItem& item, CustomDrawInfo& draw) {
         (void)item, (void)draw;
     }
+
+    // Report writers: the leading and trailing parts (results ignored), one
+    // item in a format (false for an unknown format; else the result of the
+    // item's last write) and the style of one HTML cell, `position` counting
+    // the shown columns from the left.
+    virtual void writeHtmlHeader(FileHandle file, int format) { (void)file, (void)format; }
+    virtual void writeHtmlFooter(FileHandle file, int format) { (void)file, (void)format; }
+    virtual void writeXmlHeader(FileHandle file);
+    virtual void writeXmlFooter(FileHandle file);
+    virtual bool writeItem(FileHandle file, ReportItem& item, int format);
+    virtual void getCellStyle(int format, int position, ReportItem& item, CellStyle& style);
 
     // Copies an item of the derived type into raw slot memory
     // (copyItemInto<Item>).
@@ -116,6 +129,15 @@ public:
     void setExtendedStyle(uint32_t bits, bool on);
     int onCustomDraw(CustomDrawInfo& draw);
     bool findNext(const FindRequest& request);
+
+    // Item writers of writeItem, one per format.
+    bool writeTextItem(FileHandle file, ReportItem& item);
+    bool writeTabDelimitedItem(FileHandle file, ReportItem& item);
+    bool writeTabularItem(FileHandle file, ReportItem& item);
+    bool writeCommaDelimitedItem(FileHandle file, ReportItem& item);
+    bool writeHtmlHorizontalItem(FileHandle file, ReportItem& item);
+    bool writeHtmlVerticalItem(FileHandle file, ReportItem& item);
+    bool writeXmlItem(FileHandle file, ReportItem& item);
 
     // Columns.
     int columnCount = 0;

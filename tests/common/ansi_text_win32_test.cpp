@@ -1,3 +1,4 @@
+#include "common/ansi_text.h"
 #include "common/append_backslash.h"
 #include "common/find_substring.h"
 
@@ -45,6 +46,28 @@ TEST_F(Cp950Test, NoCaseSearchMatchesWholeCharactersOnly) {
     }
     // The exact search stays byte for byte.
     EXPECT_EQ(findSubstring("\xB3\x5C", "\\"), 1);
+}
+
+TEST_F(Cp950Test, PrefixNeverEndsOnALeadByte) {
+    const struct {
+        const char* name;
+        const char* text;
+        size_t maxBytes;
+        size_t expected;
+    } cases[] = {
+        {"cut inside a character", "a\xA4\x41", 2, 1},
+        {"character fits",
+         "a\xA4\x41"
+         "b",
+         3, 3},
+        // The A4 after B3 is a second byte: only the walk from the start knows.
+        {"second byte that looks like a lead byte", "\xB3\xA4\xA4\x41", 3, 2},
+        {"lead byte cut off by the end", "ab\xA4", 3, 3},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(wholeCharPrefixLength(test.text, test.maxBytes), test.expected);
+    }
 }
 
 TEST_F(Cp950Test, AppendBackslashSeesThroughSecondBytes) {

@@ -1,0 +1,87 @@
+#include <cstring>
+#include <string>
+
+#include "common/file_helpers.h"
+#include "export/markup_text.h"
+#include "export/report_format.h"
+#include "export/report_line.h"
+#include "hashing/file_list.h"
+#include "hashing/identical_marks.h"
+#include "lang/language_file.h"
+#include "lang/string_cache.h"
+#include "resource_ids.h"
+#include "settings/app_options.h"
+
+namespace {
+
+constexpr size_t kHeadLineSize = 1024;
+constexpr const char* kHomePage = "https://crumblewick.app/";
+
+}  // namespace
+
+void FileList::writeHtmlHeader(FileHandle file, int format) {
+    writeText(file, "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">\r\n");
+    LanguageFile& language = languageFile();
+    std::string meta;
+    if (language.charset()[0] != '\0') {
+        meta = std::string("<meta http-equiv='content-type' content='text/html;charset=") +
+               language.charset() + "'>";
+    }
+    const char* direction = language.rightToLeft() ? "<table dir=\"rtl\"><tr><td>\r\n" : "";
+    const std::string title = reportTitle();
+    writeCutText(file,
+                 "<html><head>" + meta + "<title>" + title + "</title></head>\r\n<body>\r\n" +
+                     direction + " <h3>" + title + "</h3>\r\n",
+                 textBufferSize());
+    writeCutText(file,
+                 std::string("<br><h4>") + getString(IDS_REPORT_CREDIT) + " <a href=\"" +
+                     kHomePage + "\" target=\"newwin\">Crumblewick</a></h4><p>",
+                 kHeadLineSize);
+    if (format != kFormatHtmlHorizontal) {
+        return;
+    }
+    const Colour background = headerBackground();
+    writeCutText(
+        file,
+        std::string("<table border=\"1\" cellpadding=\"5\"><tr") +
+            (background == kNoColour ? "" : " bgcolor=\"" + colourText(background) + "\"") +
+            ">\r\n",
+        kHeadLineSize);
+    const Colour titleColour = headerTextColour();
+    for (int p = 0; p < visibleCount; ++p) {
+        const ColumnDef& column =
+            columns[static_cast<size_t>(visibleColumns[static_cast<size_t>(p)])];
+        std::string line = "<th";
+        const size_t widthLength = strnlen(column.htmlWidth, sizeof column.htmlWidth);
+        if (widthLength > 0) {
+            line += " width=\"" + std::string(column.htmlWidth, widthLength) + "\"";
+        }
+        line += ">";
+        const char* title = column.title != nullptr ? column.title : "";
+        if (titleColour != kNoColour) {
+            line += "<font color=\"" + colourText(titleColour) + "\">" + title + "</font>";
+        } else {
+            line += title;
+        }
+        line += "\r\n";
+        writeCutText(file, line, kHeadLineSize);
+    }
+}
+
+void FileList::writeHtmlFooter(FileHandle file, int format) {
+    if (format == kFormatHtmlHorizontal) {
+        writeText(file, "</table>\r\n");
+    }
+    if (languageFile().rightToLeft()) {
+        writeText(file, "</table>");
+    }
+    writeText(file, "\r\n</body></html>");
+}
+
+void FileList::getCellStyle(int format, int position, ReportItem& item, CellStyle& style) {
+    ReportList::getCellStyle(format, position, item, style);
+    const FileItem& file = static_cast<FileItem&>(item);
+    if (options.markIdenticals && file.identicalGroup != 0) {
+        style.background = groupColour(file.identicalGroup);
+    }
+}
