@@ -99,8 +99,13 @@ void FileList::customDrawSubItem(ReportItem& item, CustomDrawInfo& draw) {
 }
 
 void FileList::clearItems() {
+    // The rows go with the records; the columns and their layout stay.
+    if (listControl != nullptr) {
+        for (int row = listControl->rowCount() - 1; row >= 0; --row) {
+            listControl->deleteRow(row);
+        }
+    }
     releaseItems();
-    init(listControl);
 }
 
 void FileList::walkFiles(FolderWalker& walker) {

@@ -167,6 +167,23 @@ TEST_F(FileListTest, IncrementalRunsKeepDigestsAndAFullReloadRenewsThem) {
     EXPECT_EQ(list.itemCount(), 1);
 }
 
+TEST_F(FileListTest, DroppingTheRecordsKeepsTheColumnLayout) {
+    // A full reload drops the records only: the loaded layout must survive,
+    // or a report after it would show every column again.
+    options.sourcePaths = {dir.writeFile("kept.txt", "x")};
+    list.reload();
+    list.layout.entries[1].width = 0;
+    list.layout.entries[0].position = 3;
+    list.sortSetting = 0x1002;
+    list.clearItems();
+    EXPECT_EQ(list.itemCount(), 0);
+    EXPECT_EQ(list.layout.entries[1].width, 0);
+    EXPECT_EQ(list.layout.entries[0].position, 3);
+    EXPECT_EQ(list.sortSetting, 0x1002);
+    list.reload();
+    EXPECT_EQ(list.itemCount(), 1);
+}
+
 TEST_F(FileListTest, RemovedSlotsAreRefilledAndStillMarked) {
     const std::string a = dir.writeFile("a.txt", "same");
     const std::string b = dir.writeFile("b.txt", "same");

@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""Runs the built program's command-line report on a small fixture and checks
+every byte of every format against a reference computed here, with digests
+from Python's own hashlib and zlib.
+
+    cli_report_test.py PROGRAM [--wine WINE_RUN]
+
+With --wine the program is the Windows build, run through WINE_RUN; its text
+is in the ANSI code page (950 under the test locale) and its paths are the
+Z: drive's.
+"""
+import argparse
+import hashlib
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+import zlib
+
+PROGRAM = None
+WINE_RUN = None
+ENCODING = "utf-8"
+
+TITLES = {0: "檔名", 1: "MD5", 2: "SHA1", 3: "CRC32", 4: "全稱路徑", 5: "更新時間",
+          6: "被建立的時間", 7: "檔案大小", 8: "檔案版本", 9: "產品版本", 10: "相同", 11: "副檔名"}
+TABULAR_WIDTHS = {0: 50, 1: 64, 2: 64, 3: 20, 4: 120, 5: 120, 6: 120, 7: 120, 8: 120, 9: 120,
+                  10: 120, 11: 20}
+GROUP_COLOURS = ["E8E8FF", "FFE8FF", "FFFFE8", "E8FFFF", "E8D0FF", "E8FFD0", "D0FFE8", "D0E8FF"]
+REPORT_TITLE = "Hash 清單"
+CREDIT = "建立本報告的套用程式是"
+HOME_PAGE = "https://crumblewick.app/"
+
+# Display order of the stored layout: name, CRC32, MD5, SHA1, identical,
+# extension; every other column hidden.
+SHOWN = [0, 3, 1, 2, 10, 11]
+
+FIXTURE = [
+    ("dup one.txt", b"same content\n"),
+    ("empty.dat", b""),
+    ("dup&two.txt", b"same content\n"),
+    ("comma,name.csv", b"x,y\r\n"),
+    ("中文檔名.txt", "非 ASCII".encode("utf-8")),
+    ("noextension", bytes(range(256)) * 40),
+]
+
+FORMATS = {"/stext": 1, "/stab": 2, "/stabular": 3, "/shtml": 4, "/sverhtml": 5, "/sxml": 6,
+           "/scomma": 7}
+
+
+def program_path(path):
+    """The path as the program sees it."""
+    if WINE_RUN:
+        return "Z:" + path.replace("/", "\\")
+    return path
+
+
+def encode(text):
+    return text.encode(ENCODING)
+
+
+class Fixture:
+    """A copy of the program in a folder of its own (its configuration and
+    language files sit beside it) and the files to hash."""
+
+    def __init__(self):
+        self.root = tempfile.mkdtemp(prefix="crumblewick-e2e-")
+        self.bin = os.path.join(self.root, "bin")
+        os.mkdir(self.bin)
+        self.program = os.path.join(self.bin, os.path.basename(PROGRAM))
+        shutil.copy2(PROGRAM, self.program)
+        self.data = os.path.join(self.root, "data")
+        os.mkdir(self.data)
+        self.files = []
+        for name, content in FIXTURE:
+            path = os.path.join(self.data, name)
+            with open(path, "wb") as handle:
+                handle.write(content)
+            self.files.append((name, content))
+        stem = os.path.splitext(self.program)[0] if WINE_RUN else self.program
+        self.config = stem + ".cfg"
+        self.language = stem + "_lng.ini"
+
+    def close(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def source_arguments(self):
+        return ["/files"] + [program_path(os.path.join(self.data, name)) for name, _ in FIXTURE]
+
+    def run(self, arguments, timeout=120):
+        command = [self.program] + arguments
+        if WINE_RUN:
+            command = [WINE_RUN] + command
+        return subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True,
+                              timeout=timeout)
+
+    def store_layout(self, shown):
+        pairs = []
+        for column in range(12):
+            width = 90 + column if column in shown else 0
+            position = shown.index(column) if column in shown else 11
+            pairs += [width & 0xFF, width >> 8, position, 0]
+        with open(self.config, "w", newline="") as handle:
+            handle.write("[General]\r\nColumns=%s\r\nSort=0\r\n"
+                         % " ".join("%02X" % b for b in pairs))
+
+
+def cells_of(fixture, upper=False):
+    """The cell texts of every file, in the order the files were given."""
+    digests = []
+    for name, content in fixture.files:
+        digests.append((hashlib.md5(content).hexdigest(), hashlib.sha1(content).hexdigest(),
+                        "%08x" % zlib.crc32(content)))
+    groups = {}
+    group_of = []
+    for key in digests:
+        if digests.count(key) > 1:
+            if key not in groups:
+                groups[key] = len(groups) + 1
+            group_of.append(groups[key])
+        else:
+            group_of.append(0)
+    rows = []
+    for (name, _), (md5, sha1, crc), group in zip(fixture.files, digests, group_of):
+        path = program_path(os.path.join(fixture.data, name))
+        extension = path.rsplit(".", 1)[1] if "." in path else ""
+        hexes = [md5, sha1, crc]
+        if upper:
+            hexes = [h.upper() for h in hexes]
+        rows.append({"group": group, 0: name, 1: hexes[0], 2: hexes[1], 3: hexes[2], 4: path,
+                     10: str(group) if group else "", 11: extension})
+    return rows
+
+
+def html_escape(text):
+    return (text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+            .replace('"', "&quot;").replace("\n", "<br>"))
+
+
+def csv_field(text):
+    if any(c in text for c in ',"\r\n'):
+        return '"' + text.replace('"', '""') + '"'
+    return text
+
+
+def tabular_cell(text, width):
+    data = encode(text)
+    if len(data) > width:
+        cut = data[:width]
+        while True:
+            try:
+                cut.decode(ENCODING)
+                break
+            except UnicodeDecodeError:
+                cut = cut[:-1]
+        data = cut
+    return data.ljust(width, b" ") + b" "
+
+
+def expected_report(format_code, rows, shown, titles=TITLES):
+    out = b""
+    if format_code in (4, 5):
+        out += encode('<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 3.2 Final//EN">\r\n'
+                      "<html><head><title>%s</title></head>\r\n<body>\r\n <h3>%s</h3>\r\n"
+                      % (REPORT_TITLE, REPORT_TITLE))
+        out += encode('<br><h4>%s <a href="%s" target="newwin">Crumblewick</a></h4><p>'
+                      % (CREDIT, HOME_PAGE))
+        if format_code == 4:
+            out += encode('<table border="1" cellpadding="5"><tr bgcolor="E0E0E0">\r\n')
+            for column in shown:
+                out += encode("<th>%s\r\n" % titles[column])
+    elif format_code == 6:
+        declared = "UTF-8" if ENCODING == "utf-8" else "Big5"
+        out += encode('<?xml version="1.0"  encoding="%s" ?>\r\n<hash_清單>\r\n' % declared)
+    for row in rows:
+        colour = GROUP_COLOURS[row["group"] % 8] if row["group"] else "FFFFFF"
+        if format_code == 1:
+            out += b"=" * 50 + b"\r\n"
+            for column in shown:
+                out += encode(titles[column]).ljust(18, b" ") + encode(": %s\r\n" % row[column])
+            out += b"=" * 50 + b"\r\n\r\n"
+        elif format_code == 2:
+            out += b"".join(encode(row[column]) + b"\t" for column in shown) + b"\r\n"
+        elif format_code == 3:
+            out += b"".join(tabular_cell(row[column], TABULAR_WIDTHS[column])
+                            for column in shown) + b"\r\n"
+        elif format_code == 7:
+            out += encode(",".join(csv_field(row[column]) for column in shown)) + b"\r\n"
+        elif format_code in (4, 5):
+            def value(column):
+                text = html_escape(row[column])
+                return text + "&nbsp;" if text == "" or text.startswith(" ") else text
+            if format_code == 4:
+                out += b"<tr>" + b"".join(
+                    encode("<td bgcolor=#%s nowrap>%s" % (colour, value(column)))
+                    for column in shown) + b"\r\n"
+            else:
+                out += encode('<table border="1" cellpadding="5">\r\n')
+                for column in shown:
+                    out += encode('<tr><td bgcolor="E0E0E0" nowrap><b>%s</b>'
+                                  "<td bgcolor=#%s nowrap>%s\r\n"
+                                  % (titles[column], colour, value(column)))
+                out += b"</table><p>\r\n"
+        elif format_code == 6:
+            out += b"<item>\r\n"
+            for column in shown:
+                name = TITLES[column].lower().replace(" ", "_")
+                out += encode("<%s>%s</%s>\r\n" % (name, html_escape(row[column]), name))
+            out += b"</item>\r\n"
+    if format_code == 4:
+        out += b"</table>\r\n"
+    if format_code in (4, 5):
+        out += b"\r\n</body></html>"
+    elif format_code == 6:
+        out += encode("</hash_清單>\r\n")
+    return out
+
+
+class CommandLineReportTest(unittest.TestCase):
+    def setUp(self):
+        self.fixture = Fixture()
+        self.addCleanup(self.fixture.close)
+
+    def report(self, option, extra=()):
+        out = os.path.join(self.fixture.root, "report" + option.strip("/"))
+        result = self.fixture.run([option, program_path(out)] + self.fixture.source_arguments()
+                                  + list(extra))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        with open(out, "rb") as handle:
+            return handle.read()
+
+    def test_every_format_with_a_stored_layout_gives_the_exact_bytes(self):
+        self.fixture.store_layout(SHOWN)
+        rows = cells_of(self.fixture)
+        for option, code in FORMATS.items():
+            with self.subTest(option=option):
+                self.assertEqual(self.report(option), expected_report(code, rows, SHOWN))
+
+    def test_xml_reads_back_with_a_standard_parser(self):
+        data = self.report("/sxml", ["/nosaveload"])
+        if ENCODING == "utf-8":
+            root = ElementTree.fromstring(data)
+        else:
+            # The declaration names Big5, which the parser reads through Python's codec.
+            root = ElementTree.fromstring(data.decode(ENCODING).split("?>", 1)[1])
+        self.assertEqual(root.tag, "hash_清單")
+        names = [item.find("檔名").text for item in root.findall("item")]
+        self.assertEqual(names, [name for name, _ in FIXTURE])
+        md5s = [item.find("md5").text for item in root.findall("item")]
+        self.assertEqual(md5s, [hashlib.md5(content).hexdigest() for _, content in FIXTURE])
+
+    def test_without_the_configuration_every_column_shows_in_id_order(self):
+        self.fixture.store_layout(SHOWN)
+        data = self.report("/stext", ["/nosaveload"]).decode(ENCODING)
+        first_item = data.split("=" * 50 + "\r\n")[1]
+        titles = [line.split(":")[0].rstrip() for line in first_item.splitlines()]
+        self.assertEqual(titles, [TITLES[c] for c in range(12)])
+
+    def test_language_file_renames_titles_but_not_xml_names(self):
+        self.fixture.store_layout(SHOWN)
+        with open(self.fixture.language, "wb") as handle:
+            handle.write(b"[strings]\r\n1001=File name\r\n1002=Digest five\r\n")
+        titles = dict(TITLES)
+        titles[0] = "File name"
+        titles[1] = "Digest five"
+        rows = cells_of(self.fixture)
+        self.assertEqual(self.report("/stext"), expected_report(1, rows, SHOWN, titles))
+        self.assertEqual(self.report("/sxml"), expected_report(6, rows, SHOWN))
+
+    def test_last_report_option_wins(self):
+        first = os.path.join(self.fixture.root, "first.html")
+        second = os.path.join(self.fixture.root, "second.txt")
+        result = self.fixture.run(["/shtml", program_path(first), "/stext", program_path(second),
+                                   "/nosaveload", "/file",
+                                   program_path(os.path.join(self.fixture.data, "empty.dat"))])
+        self.assertEqual(result.returncode, 0)
+        self.assertFalse(os.path.exists(first))
+        with open(second, "rb") as handle:
+            self.assertTrue(handle.read().startswith(b"=" * 50))
+
+    def test_unwritable_report_path_fails_with_an_error(self):
+        if WINE_RUN:
+            self.skipTest("the Windows program shows an error box here")
+        out = os.path.join(self.fixture.root, "missing-folder", "r.txt")
+        result = self.fixture.run(["/stext", out, "/nosaveload"] + self.fixture.source_arguments())
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn(b"Error 2: ", result.stderr)
+        self.assertFalse(os.path.exists(out))
+
+    def test_savelangfile_twice_leaves_the_file_unchanged(self):
+        result = self.fixture.run(["/savelangfile"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        with open(self.fixture.language, "rb") as handle:
+            first = handle.read()
+        self.assertIn(b"[strings]", first)
+        self.assertIn(encode("1001=檔名"), first)
+        self.assertEqual(self.fixture.run(["/savelangfile"]).returncode, 0)
+        with open(self.fixture.language, "rb") as handle:
+            self.assertEqual(handle.read(), first)
+
+    def test_no_report_option_is_not_a_report(self):
+        if WINE_RUN:
+            self.skipTest("the Windows program opens its window here")
+        result = self.fixture.run(["/file", program_path(self.fixture.data)])
+        self.assertEqual(result.returncode, 2)
+        self.assertIn(b"/stext", result.stderr)
+
+
+def main():
+    global PROGRAM, WINE_RUN, ENCODING
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--wine")
+    arguments, rest = parser.parse_known_args()
+    PROGRAM = os.path.abspath(arguments.program)
+    WINE_RUN = arguments.wine
+    ENCODING = "cp950" if WINE_RUN else "utf-8"
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
