@@ -16,6 +16,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 import zlib
@@ -95,6 +96,26 @@ class Fixture:
             command = [WINE_RUN] + command
         return subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True,
                               timeout=timeout)
+
+    def run_answering_error_box(self, arguments, timeout=120):
+        """Runs the Windows program and presses Enter in the message box
+        titled "Error" it shows; returns whether one was seen and the exit code."""
+        process = subprocess.Popen([WINE_RUN, self.program] + arguments,
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        box_seen = False
+        deadline = time.monotonic() + timeout
+        while process.poll() is None and time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--name", "^Error$"],
+                                   capture_output=True, text=True).stdout.split()
+            for window in found:
+                box_seen = True
+                subprocess.run(["xdotool", "key", "--window", window, "Return"],
+                               capture_output=True)
+            time.sleep(0.5)
+        if process.poll() is None:
+            process.kill()
+        return box_seen, process.wait()
 
     def store_layout(self, shown):
         pairs = []
@@ -281,12 +302,16 @@ class CommandLineReportTest(unittest.TestCase):
             self.assertTrue(handle.read().startswith(b"=" * 50))
 
     def test_unwritable_report_path_fails_with_an_error(self):
-        if WINE_RUN:
-            self.skipTest("the Windows program shows an error box here")
         out = os.path.join(self.fixture.root, "missing-folder", "r.txt")
-        result = self.fixture.run(["/stext", out, "/nosaveload"] + self.fixture.source_arguments())
-        self.assertNotEqual(result.returncode, 0)
-        self.assertIn(b"Error 2: ", result.stderr)
+        arguments = ["/stext", program_path(out), "/nosaveload"] + self.fixture.source_arguments()
+        if WINE_RUN:
+            box_seen, returncode = self.fixture.run_answering_error_box(arguments)
+            self.assertTrue(box_seen, "no error box titled Error")
+        else:
+            result = self.fixture.run(arguments)
+            returncode = result.returncode
+            self.assertIn(b"Error 2: ", result.stderr)
+        self.assertNotEqual(returncode, 0)
         self.assertFalse(os.path.exists(out))
 
     def test_savelangfile_twice_leaves_the_file_unchanged(self):
