@@ -8,12 +8,13 @@
 namespace {
 
 // Natively the time zone comes from TZ, read before the first conversion;
-// the date and time texts follow LC_TIME, which the test environment leaves
-// at the C locale.
+// the date and time texts follow LC_TIME, pinned here to the C locale so the
+// expected text does not depend on the caller's environment.
 class LocaleFormatPosixTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         setenv("TZ", "UTC0", 1);
+        setenv("LC_ALL", "C", 1);
         tzset();
     }
 };

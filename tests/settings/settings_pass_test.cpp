@@ -72,12 +72,12 @@ struct Session {
 TEST(SettingsPassTest, LoadQueuesTheCommandLineSourcesEvenWithoutTheFile) {
     TempDir dir;
     const std::string data = dir.makeDir("data");
-    dir.makeDir("data/sub");
+    const std::string sub = dir.makeDir(std::string("data") + dir.path("").back() + "sub");
     Session run(
         {"/file", "a.txt", "/nosaveload", "/file", "b.txt", "/folder", data, "/files", "c", "d"});
     run.pass(0, dir.path("crumblewick.cfg"));
     const std::vector<std::string> expected = {
-        "a.txt", data, dir.path("data/sub"), "c", "d",
+        "a.txt", data, sub, "c", "d",
     };
     EXPECT_EQ(run.options.sourcePaths, expected);
     EXPECT_FALSE(pathExists(dir.path("crumblewick.cfg").c_str()));
