@@ -1,0 +1,46 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "hashing/file_list.h"
+#include "os/clipboard_text.h"
+#include "settings/app_options.h"
+
+// A file list that only writes reports, filled with records made in memory:
+// two identical files (group 1), names with spaces, '&', ',' and '"', a name
+// longer than the tabular width with a character across the cut, a long
+// ASCII name and a non-ASCII one; sizes below 1,000 so no locale groups them.
+class ReportFixtureList {
+public:
+    ReportFixtureList();
+
+    // Adds the records above to the list.
+    void fill();
+    // A record with digests made from `digestSeed`; `path` is UTF-8, stored
+    // in the narrow encoding of the build.
+    FileItem& add(const char* path, uint8_t digestSeed, uint64_t size);
+    // Shows only `ids`, in that order, as a stored layout would.
+    void showColumns(std::initializer_list<int> ids);
+
+    class NoClipboard : public ClipboardTextSource {
+    public:
+        bool readText(char* out, size_t capacity) override {
+            (void)capacity;
+            out[0] = '\0';
+            return false;
+        }
+    };
+
+    AppOptions options;
+    NoClipboard clipboard;
+    FileList list;
+};
+
+// The whole content of a file; empty when it cannot be read.
+std::string readBytes(const std::string& path);
+
+inline bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}

@@ -1,0 +1,328 @@
+#include "export/report_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "export/report_fixture.h"
+#include "lang/language_file.h"
+#include "os/code_page.h"
+#include "os/crypto_service.h"
+#include "export/shown_error.h"
+#include "support/ansi_text.h"
+#include "support/memory_list_control.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class ReportWriterTest : public testing::Test {
+protected:
+    // The report of every item, as the command line writes it.
+    std::string report(int format) {
+        const std::string path = dir.path("report.out");
+        EXPECT_TRUE(writeAllItems(fixture.list, path.c_str(), format));
+        return readBytes(path);
+    }
+
+    std::string fileVersionOf(int index) { return fixture.list.fileAt(index)->fileVersion; }
+
+    TempDir dir;
+    ReportFixtureList fixture;
+};
+
+// Expected bytes of every format over the fixture. Formats that pad by bytes
+// (text, tabular) or declare the encoding (XML) have a golden per encoding;
+// the others are the UTF-8 golden converted to the ANSI code page.
+TEST_F(ReportWriterTest, EveryFormatMatchesItsGolden) {
+    const bool big5 = std::string(narrowTextEncodingName()) == "Big5";
+    if (!narrowTextIsUtf8() && !big5) {
+        GTEST_SKIP() << "goldens exist for UTF-8 and code page 950, not "
+                     << narrowTextEncodingName();
+    }
+    fixture.fill();
+    const struct {
+        int format;
+        const char* golden;
+        bool perEncoding;
+    } cases[] = {
+        {kFormatText, "report_text.txt", true},
+        {kFormatTabDelimited, "report_tab.txt", false},
+        {kFormatTabular, "report_tabular.txt", true},
+        {kFormatHtmlHorizontal, "report_rows.html", false},
+        {kFormatHtmlVertical, "report_tables.html", false},
+        {kFormatXml, "report.xml", true},
+        {kFormatCommaDelimited, "report_comma.csv", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.golden);
+        std::string expected;
+        if (big5 && test.perEncoding) {
+            expected = readBytes(std::string(GOLDEN_DIR "/cp950/") + test.golden);
+        } else {
+            expected = ansiFromUtf8(readBytes(std::string(GOLDEN_DIR "/") + test.golden));
+        }
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(report(test.format), expected);
+    }
+}
+
+TEST_F(ReportWriterTest, EmptyListGivesOnlyTheMarkupFrame) {
+    EXPECT_EQ(report(kFormatText), "");
+    EXPECT_EQ(report(kFormatCommaDelimited), "");
+    EXPECT_EQ(report(kFormatXml), std::string("<?xml version=\"1.0\"  encoding=\"") +
+                                      narrowTextEncodingName() + "\" ?>\r\n" +
+                                      ansiFromUtf8("<hash_清單>\r\n</hash_清單>\r\n"));
+    const std::string html = report(kFormatHtmlHorizontal);
+    EXPECT_EQ(html.find("<tr>"), std::string::npos);
+    EXPECT_TRUE(endsWith(html, "</table>\r\n\r\n</body></html>"));
+}
+
+TEST_F(ReportWriterTest, NoShownColumnLeavesOnlyTheItemFrame) {
+    fixture.add("C:\\a.txt", 1, 1);
+    fixture.showColumns({});
+    const std::string rule(50, '=');
+    EXPECT_EQ(report(kFormatText), rule + "\r\n" + rule + "\r\n\r\n");
+    for (int format : {kFormatTabDelimited, kFormatTabular, kFormatCommaDelimited}) {
+        SCOPED_TRACE(format);
+        EXPECT_EQ(report(format), "\r\n");
+    }
+    EXPECT_EQ(report(kFormatHtmlHorizontal).find("<th"), std::string::npos);
+}
+
+TEST_F(ReportWriterTest, HiddenColumnsAreLeftOutInShownOrder) {
+    fixture.add("C:\\dir\\x.txt", 1, 5);
+    fixture.showColumns({kColumnExtension, kColumnSize, kColumnFileName});
+    EXPECT_EQ(report(kFormatTabDelimited), "txt\t5\tx.txt\t\r\n");
+    const std::string xml = report(kFormatXml);
+    EXPECT_NE(xml.find(ansiFromUtf8("<item>\r\n<副檔名>txt</副檔名>\r\n<檔案大小>5</檔案大小>\r\n"
+                                    "<檔名>x.txt</檔名>\r\n</item>\r\n")),
+              std::string::npos);
+    EXPECT_EQ(xml.find("<md5>"), std::string::npos);
+    const std::string html = report(kFormatHtmlHorizontal);
+    EXPECT_NE(html.find(ansiFromUtf8("<th>副檔名\r\n<th>檔案大小\r\n<th>檔名\r\n<tr>")),
+              std::string::npos);
+    EXPECT_EQ(html.find("<th>MD5"), std::string::npos);
+}
+
+TEST_F(ReportWriterTest, TextTitlesArePaddedNotCut) {
+    fixture.add("C:\\a.txt", 1, 1);
+    fixture.showColumns({kColumnFileName, kColumnExtension});
+    fixture.list.columns[kColumnFileName].title = "Twenty bytes title!!";
+    fixture.list.columns[kColumnExtension].title = "Ext";
+    const std::string rule(50, '=');
+    EXPECT_EQ(report(kFormatText),
+              rule + "\r\nTwenty bytes title!!: a.txt\r\nExt               : txt\r\n" + rule +
+                  "\r\n\r\n");
+}
+
+TEST_F(ReportWriterTest, TabularCellsArePaddedAndCutToWholeCharacters) {
+    const struct {
+        const char* name;
+        std::string fileName;  // UTF-8
+        std::string kept;      // the part of the name in its 50-byte cell
+    } cases[] = {
+        {"short name padded", "a.txt", "a.txt"},
+        {"long name cut at 50 bytes", std::string(60, 'n'), std::string(50, 'n')},
+        {"character across the cut gives way to a space", std::string(49, 's') + "報.x",
+         std::string(49, 's')},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        fixture.list.releaseItems();
+        fixture.list.init(nullptr);
+        fixture.showColumns({kColumnFileName, kColumnFileVersion});
+        fixture.add(("C:\\d\\" + test.fileName).c_str(), 1, 1);
+        const std::string nameCell = test.kept + std::string(50 - test.kept.size(), ' ') + " ";
+        // The empty version cell is its width of 120 and one space.
+        EXPECT_EQ(report(kFormatTabular), nameCell + std::string(121, ' ') + "\r\n");
+    }
+}
+
+TEST_F(ReportWriterTest, CommaFieldsAreQuotedOnlyWhenTheyMustBe) {
+    const struct {
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {"plain", "plain"},
+        {"", ""},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\r\nlines", "\"two\r\nlines\""},
+        {"lf\nonly", "\"lf\nonly\""},
+        {"tab\there", "tab\there"},
+        {"'single'", "'single'"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.value);
+        fixture.list.releaseItems();
+        fixture.list.init(nullptr);
+        fixture.showColumns({kColumnFileVersion, kColumnExtension});
+        FileItem& item = fixture.add("C:\\a.txt", 1, 1);
+        std::snprintf(item.fileVersion, sizeof item.fileVersion, "%s", test.value);
+        EXPECT_EQ(report(kFormatCommaDelimited), std::string(test.expected) + ",txt\r\n");
+    }
+}
+
+TEST_F(ReportWriterTest, IdenticalFilesKeepTheirColourOnlyWhenMarked) {
+    fixture.add("C:\\one.txt", 1, 1).identicalGroup = 1;
+    fixture.add("C:\\two.txt", 2, 1);
+    fixture.showColumns({kColumnExtension});
+    const struct {
+        int32_t markIdenticals;
+        int format;
+        const char* expected;
+    } cases[] = {
+        {1, kFormatHtmlHorizontal,
+         "<tr><td bgcolor=#FFE8FF nowrap>txt\r\n<tr><td bgcolor=#FFFFFF nowrap>txt\r\n"},
+        {0, kFormatHtmlHorizontal,
+         "<tr><td bgcolor=#FFFFFF nowrap>txt\r\n<tr><td bgcolor=#FFFFFF nowrap>txt\r\n"},
+        {1, kFormatHtmlVertical,
+         "<td bgcolor=#FFE8FF nowrap>txt\r\n</table><p>\r\n"
+         "<table border=\"1\" cellpadding=\"5\">\r\n"},
+        {0, kFormatHtmlVertical,
+         "<td bgcolor=#FFFFFF nowrap>txt\r\n</table><p>\r\n"
+         "<table border=\"1\" cellpadding=\"5\">\r\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.expected);
+        fixture.options.markIdenticals = test.markIdenticals;
+        EXPECT_NE(report(test.format).find(test.expected), std::string::npos);
+    }
+}
+
+// The language file's charset and direction shape the HTML frame.
+TEST_F(ReportWriterTest, LanguageFileSetsCharsetAndDirection) {
+    const struct {
+        const char* general;
+        const char* head;
+        const char* foot;
+    } cases[] = {
+        {"", "<html><head><title>", "</table>\r\n\r\n</body></html>"},
+        {"charset=big5\r\n",
+         "<html><head><meta http-equiv='content-type' content='text/html;charset=big5'><title>",
+         "</table>\r\n\r\n</body></html>"},
+        {"rtl=1\r\n", "</title></head>\r\n<body>\r\n<table dir=\"rtl\"><tr><td>\r\n <h3>",
+         "</table>\r\n</table>\r\n</body></html>"},
+    };
+    fixture.add("C:\\a.txt", 1, 1);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.general);
+        const std::string file =
+            dir.writeFile("lang.ini", std::string("[general]\r\n") + test.general);
+        ASSERT_TRUE(languageFile().load(file.c_str()));
+        const std::string html = report(kFormatHtmlHorizontal);
+        languageFile().clear();
+        EXPECT_NE(html.find(test.head), std::string::npos);
+        EXPECT_TRUE(endsWith(html, test.foot));
+        if (test.general[0] == '\0') {
+            EXPECT_EQ(html.find("<meta"), std::string::npos);
+            EXPECT_EQ(html.find("dir="), std::string::npos);
+        }
+    }
+}
+
+TEST_F(ReportWriterTest, UnwritablePathFailsBeforeAnyByte) {
+    fixture.fill();
+    const std::string path = dir.path("missing") + "/report.txt";
+    ShownError error;
+    EXPECT_FALSE(writeAllItems(fixture.list, path.c_str(), kFormatHtmlHorizontal));
+    EXPECT_EQ(error.text().rfind("Error ", 0), 0u);
+    EXPECT_FALSE(writeReport(fixture.list, path.c_str(), kFormatText, false));
+    FILE* file = std::fopen(path.c_str(), "rb");
+    EXPECT_EQ(file, nullptr);
+    if (file != nullptr) {
+        std::fclose(file);
+    }
+}
+
+TEST_F(ReportWriterTest, UnknownFormatWritesNoItem) {
+    fixture.add("C:\\a.txt", 1, 1);
+    const std::string path = dir.path("unknown.out");
+    ShownError error;
+    EXPECT_FALSE(writeAllItems(fixture.list, path.c_str(), 8));
+    EXPECT_EQ(readBytes(path), "");
+}
+
+// A list whose second item cannot be written, as when the disk fills up.
+class FailingList : public FileList {
+public:
+    FailingList(AppOptions& options, ClipboardTextSource& clipboard)
+        : FileList(options, platformCryptoService(), clipboard) {}
+    bool writeItem(FileHandle file, ReportItem& item, int format) override {
+        return ++written != 2 && FileList::writeItem(file, item, format);
+    }
+    int written = 0;
+};
+
+TEST_F(ReportWriterTest, FailedItemStopsTheItemsButNotTheTrailingPart) {
+    FailingList list(fixture.options, fixture.clipboard);
+    list.init(nullptr);
+    for (const char* path : {"C:\\first.txt", "C:\\second.txt", "C:\\third.txt"}) {
+        FileItem item;
+        item.setPath(path);
+        list.addItem(item);
+    }
+    const std::string path = dir.path("partial.xml");
+    ShownError error;
+    EXPECT_FALSE(writeAllItems(list, path.c_str(), kFormatXml));
+    EXPECT_EQ(error.text().rfind("Error ", 0), 0u);
+    const std::string xml = readBytes(path);
+    EXPECT_NE(xml.find("first.txt"), std::string::npos);
+    EXPECT_EQ(xml.find("third.txt"), std::string::npos);
+    EXPECT_EQ(list.written, 2);
+    EXPECT_TRUE(endsWith(xml, ansiFromUtf8("</hash_清單>\r\n")));
+}
+
+class ReportRowsTest : public ReportWriterTest {
+protected:
+    void SetUp() override {
+        fixture.list.init(&control);
+        fixture.list.insertColumns();
+        fixture.add("C:\\a.txt", 1, 1);
+        fixture.add("C:\\b.txt", 2, 2);
+        fixture.add("C:\\c.txt", 3, 3);
+        fixture.list.fillList(false);
+        fixture.showColumns({kColumnFileName});
+    }
+
+    std::string rowsReport(int format, bool selectedOnly) {
+        const std::string path = dir.path("rows.out");
+        EXPECT_TRUE(writeReport(fixture.list, path.c_str(), format, selectedOnly));
+        return readBytes(path);
+    }
+
+    MemoryListControl control;
+};
+
+TEST_F(ReportRowsTest, RowsAreWrittenInDisplayOrder) {
+    std::swap(control.rows[0], control.rows[2]);
+    EXPECT_EQ(rowsReport(kFormatTabDelimited, false), "c.txt\t\r\nb.txt\t\r\na.txt\t\r\n");
+}
+
+TEST_F(ReportRowsTest, OnlySelectedRowsWhenAsked) {
+    control.rows[0].state = kRowSelected;
+    control.rows[2].state = kRowSelected;
+    // A row whose item is gone is passed over.
+    control.rows.push_back(MemoryListControl::Row{{"ghost"}, 0, 99, kRowSelected});
+    EXPECT_EQ(rowsReport(kFormatTabDelimited, true), "a.txt\t\r\nc.txt\t\r\n");
+}
+
+TEST_F(ReportRowsTest, NoSelectedRowGivesAnEmptyReportOrTheFrame) {
+    for (int format : {kFormatText, kFormatTabDelimited, kFormatTabular, kFormatCommaDelimited}) {
+        SCOPED_TRACE(format);
+        EXPECT_EQ(rowsReport(format, true), "");
+    }
+    const std::string xml = rowsReport(kFormatXml, true);
+    EXPECT_EQ(xml.find("<item>"), std::string::npos);
+    EXPECT_NE(xml.find(ansiFromUtf8("</hash_清單>\r\n")), std::string::npos);
+    for (int format : {kFormatHtmlHorizontal, kFormatHtmlVertical}) {
+        const std::string html = rowsReport(format, true);
+        EXPECT_EQ(html.rfind("<!DOCTYPE", 0), 0u);
+        EXPECT_EQ(html.find("<td"), std::string::npos);
+        EXPECT_TRUE(endsWith(html, "</table>\r\n\r\n</body></html>") ||
+                    endsWith(html, "<p>\r\n</body></html>"));
+    }
+}
+
+}  // namespace
