@@ -42,10 +42,10 @@ void HashEngine::hashFile(const char* path, const int32_t& stopFlag, FileItem& i
         const uint64_t fileSize = file.size();
         uint32_t crcRegister = 0xFFFFFFFFu;
         uint64_t bytesDone = 0;
-        uint8_t buffer[kBlockSize] = {};
         for (;;) {
+            const uint8_t* buffer = nullptr;
             uint32_t length = 0;
-            if (!file.read(buffer, kBlockSize, length)) {
+            if (!file.readBlock(kBlockSize, buffer, length)) {
                 break;
             }
             onProgress(path, bytesDone, fileSize);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // A file opened for one sequential read pass. Other programs may go on
 // reading, writing and deleting it meanwhile, as they can on Windows with
@@ -16,13 +17,20 @@ public:
     bool open(const char* path);
     // Size in bytes as the file system reports it when asked.
     uint64_t size() const;
-    // Reads up to `capacity` bytes; `bytesRead` is 0 at the end of the file.
-    // Returns false when the read itself fails.
-    bool read(void* buffer, uint32_t capacity, uint32_t& bytesRead);
+    // The next block of at most `capacity` bytes, in memory the file owns and
+    // keeps until the next call; `length` is 0 at the end of the file.
+    // Returns false when reading fails. On Windows every block is one read of
+    // the file; elsewhere blocks are cut from larger reads, which saves a
+    // system call per block.
+    bool readBlock(uint32_t capacity, const uint8_t*& data, uint32_t& length);
     void close();
     bool isOpen() const { return handle != kClosed; }
 
 private:
     static constexpr intptr_t kClosed = -1;
     intptr_t handle = kClosed;
+    uint64_t openedSize = 0;  // natively, the size taken when the file was opened
+    std::vector<uint8_t> chunk;
+    uint32_t chunkStart = 0;
+    uint32_t chunkEnd = 0;
 };

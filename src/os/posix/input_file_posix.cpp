@@ -20,37 +20,59 @@ bool InputFile::open(const char* path) {
     }
     posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     handle = fd;
+    openedSize = static_cast<uint64_t>(status.st_size);
     return true;
 }
 
+// Taken by the fstat that checked the file type, which saves a system call
+// per file when many small files are hashed.
 uint64_t InputFile::size() const {
-    struct stat status;
-    if (fstat(static_cast<int>(handle), &status) != 0) {
-        return 0;
-    }
-    return static_cast<uint64_t>(status.st_size);
+    return openedSize;
 }
 
-bool InputFile::read(void* buffer, uint32_t capacity, uint32_t& bytesRead) {
-    // A regular file gives short reads only at its end or when a signal
-    // interrupts; keep filling so blocks are whole as on Windows.
-    auto* bytes = static_cast<unsigned char*>(buffer);
-    uint32_t done = 0;
-    while (done < capacity) {
-        const ssize_t got = ::read(static_cast<int>(handle), bytes + done, capacity - done);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
+namespace {
+
+// Large enough that the system call per read costs next to nothing beside
+// the hashing; small files get a chunk of their own size.
+constexpr uint64_t kLargestChunk = 256 * 1024;
+
+}  // namespace
+
+bool InputFile::readBlock(uint32_t capacity, const uint8_t*& data, uint32_t& length) {
+    if (chunkStart == chunkEnd) {
+        if (chunk.empty()) {
+            const uint64_t wanted = openedSize + 1;  // the +1 meets the end in the same read
+            const uint64_t chunkSize =
+                wanted < capacity ? capacity : (wanted > kLargestChunk ? kLargestChunk : wanted);
+            chunk.assign(static_cast<size_t>(chunkSize), 0);
+        }
+        chunkStart = 0;
+        chunkEnd = 0;
+        // A regular file gives short reads only at its end or when a signal
+        // interrupts; keep filling so blocks are whole.
+        while (chunkEnd < chunk.size()) {
+            const ssize_t got =
+                ::read(static_cast<int>(handle), chunk.data() + chunkEnd, chunk.size() - chunkEnd);
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                if (chunkEnd > 0) {
+                    break;  // hand out what was read; the failure comes back next time
+                }
+                length = 0;
+                return false;
             }
-            bytesRead = 0;
-            return false;
+            if (got == 0) {
+                break;
+            }
+            chunkEnd += static_cast<uint32_t>(got);
         }
-        if (got == 0) {
-            break;
-        }
-        done += static_cast<uint32_t>(got);
     }
-    bytesRead = done;
+    const uint32_t available = chunkEnd - chunkStart;
+    length = available < capacity ? available : capacity;
+    data = chunk.data() + chunkStart;
+    chunkStart += length;
     return true;
 }
 
@@ -59,4 +81,7 @@ void InputFile::close() {
         ::close(static_cast<int>(handle));
         handle = kClosed;
     }
+    chunk.clear();
+    chunkStart = 0;
+    chunkEnd = 0;
 }

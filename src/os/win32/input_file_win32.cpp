@@ -26,10 +26,14 @@ uint64_t InputFile::size() const {
     return (static_cast<uint64_t>(high) << 32) | low;
 }
 
-bool InputFile::read(void* buffer, uint32_t capacity, uint32_t& bytesRead) {
+bool InputFile::readBlock(uint32_t capacity, const uint8_t*& data, uint32_t& length) {
+    if (chunk.size() < capacity) {
+        chunk.assign(capacity, 0);
+    }
     DWORD done = 0;
-    const BOOL ok = ReadFile(asHandle(handle), buffer, capacity, &done, nullptr);
-    bytesRead = ok ? done : 0;
+    const BOOL ok = ReadFile(asHandle(handle), chunk.data(), capacity, &done, nullptr);
+    data = chunk.data();
+    length = ok ? done : 0;
     return ok != FALSE;
 }
 
@@ -38,4 +42,7 @@ void InputFile::close() {
         CloseHandle(asHandle(handle));
         handle = kClosed;
     }
+    chunk.clear();
+    chunkStart = 0;
+    chunkEnd = 0;
 }
