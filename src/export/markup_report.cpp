@@ -1,9 +1,8 @@
 #include <string>
 
-#include "common/file_helpers.h"
 #include "export/markup_text.h"
 #include "export/report_format.h"
-#include "export/report_line.h"
+#include "export/report_output.h"
 #include "os/code_page.h"
 #include "reportlist/report_list.h"
 
@@ -30,8 +29,8 @@ void ReportList::getCellStyle(int format, int position, ReportItem& item, CellSt
     style.fontSize = -1;
 }
 
-bool ReportList::writeHtmlHorizontalItem(FileHandle file, ReportItem& item) {
-    writeText(file, "<tr>");
+void ReportList::writeHtmlHorizontalItem(ReportOutput& out, ReportItem& item) {
+    out.write("<tr>");
     for (int p = 0; p < visibleCount; ++p) {
         const int c = visibleColumns[static_cast<size_t>(p)];
         CellStyle style;
@@ -42,17 +41,17 @@ bool ReportList::writeHtmlHorizontalItem(FileHandle file, ReportItem& item) {
         }
         cell += ">";
         fontWrap(style, htmlCellValue(item.getColumnText(c, textBuffers[0])), cell);
-        writeCutText(file, cell, textBufferSize());
+        out.writeCut(cell, textBufferSize());
     }
-    return writeText(file, "\r\n");
+    out.write("\r\n");
 }
 
-bool ReportList::writeHtmlVerticalItem(FileHandle file, ReportItem& item) {
+void ReportList::writeHtmlVerticalItem(ReportOutput& out, ReportItem& item) {
     const Colour titleBackground = headerBackground();
     const std::string titleBackgroundText =
         titleBackground == kNoColour ? "" : " bgcolor=\"" + colourText(titleBackground) + "\"";
     const Colour titleColour = headerTextColour();
-    writeText(file, "<table border=\"1\" cellpadding=\"5\">\r\n");
+    out.write("<table border=\"1\" cellpadding=\"5\">\r\n");
     for (int p = 0; p < visibleCount; ++p) {
         const int c = visibleColumns[static_cast<size_t>(p)];
         const ColumnDef& column = columns[static_cast<size_t>(c)];
@@ -67,27 +66,27 @@ bool ReportList::writeHtmlVerticalItem(FileHandle file, ReportItem& item) {
                            (column.noWrap ? " nowrap" : "") + ">";
         fontWrap(style, htmlCellValue(item.getColumnText(c, textBuffers[0])), line);
         line += "\r\n";
-        writeCutText(file, line, textBufferSize());
+        out.writeCut(line, textBufferSize());
     }
-    writeText(file, "</table><p>");
-    return writeText(file, "\r\n");
+    out.write("</table><p>");
+    out.write("\r\n");
 }
 
-void ReportList::writeXmlHeader(FileHandle file) {
+void ReportList::writeXmlHeader(ReportOutput& out) {
     // The declaration names the encoding the texts are really in, so a parser
     // reads the names and values back as the characters they are.
-    writeText(file, (std::string("<?xml version=\"1.0\"  encoding=\"") + narrowTextEncodingName() +
-                     "\" ?>\r\n")
-                        .c_str());
-    writeCutText(file, "<" + xmlName(xmlRootName()) + ">\r\n", textBufferSize());
+    out.write(
+        (std::string("<?xml version=\"1.0\"  encoding=\"") + narrowTextEncodingName() + "\" ?>\r\n")
+            .c_str());
+    out.writeCut("<" + xmlName(xmlRootName()) + ">\r\n", textBufferSize());
 }
 
-void ReportList::writeXmlFooter(FileHandle file) {
-    writeCutText(file, "</" + xmlName(xmlRootName()) + ">\r\n", textBufferSize());
+void ReportList::writeXmlFooter(ReportOutput& out) {
+    out.writeCut("</" + xmlName(xmlRootName()) + ">\r\n", textBufferSize());
 }
 
-bool ReportList::writeXmlItem(FileHandle file, ReportItem& item) {
-    writeText(file, "<item>\r\n");
+void ReportList::writeXmlItem(ReportOutput& out, ReportItem& item) {
+    out.write("<item>\r\n");
     for (int p = 0; p < visibleCount; ++p) {
         const int c = visibleColumns[static_cast<size_t>(p)];
         const char* builtinTitle = columns[static_cast<size_t>(c)].builtinTitle;
@@ -95,7 +94,7 @@ bool ReportList::writeXmlItem(FileHandle file, ReportItem& item) {
         std::string line = "<" + name + ">";
         xmlEscape(item.getColumnText(c, textBuffers[0]), line);
         line += "</" + name + ">\r\n";
-        writeCutText(file, line, textBufferSize());
+        out.writeCut(line, textBufferSize());
     }
-    return writeText(file, "</item>\r\n");
+    out.write("</item>\r\n");
 }

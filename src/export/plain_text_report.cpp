@@ -1,8 +1,7 @@
 #include <string>
 
 #include "common/ansi_text.h"
-#include "common/file_helpers.h"
-#include "export/report_line.h"
+#include "export/report_output.h"
 #include "reportlist/report_list.h"
 
 namespace {
@@ -31,8 +30,8 @@ std::string commaField(const char* text) {
 
 }  // namespace
 
-bool ReportList::writeTextItem(FileHandle file, ReportItem& item) {
-    writeText(file, kRuleLine);
+void ReportList::writeTextItem(ReportOutput& out, ReportItem& item) {
+    out.write(kRuleLine);
     for (int p = 0; p < visibleCount; ++p) {
         const int c = visibleColumns[static_cast<size_t>(p)];
         const char* title = columns[static_cast<size_t>(c)].title;
@@ -43,22 +42,21 @@ bool ReportList::writeTextItem(FileHandle file, ReportItem& item) {
         line += ": ";
         line += item.getColumnText(c, textBuffers[0]);
         line += "\r\n";
-        writeCutText(file, line, textBufferSize());
+        out.writeCut(line, textBufferSize());
     }
-    writeText(file, kRuleLine);
-    return writeText(file, "\r\n");
+    out.write(kRuleLine);
+    out.write("\r\n");
 }
 
-bool ReportList::writeTabDelimitedItem(FileHandle file, ReportItem& item) {
+void ReportList::writeTabDelimitedItem(ReportOutput& out, ReportItem& item) {
     for (int p = 0; p < visibleCount; ++p) {
         const int c = visibleColumns[static_cast<size_t>(p)];
-        writeCutText(file, std::string(item.getColumnText(c, textBuffers[0])) + "\t",
-                     textBufferSize());
+        out.writeCut(std::string(item.getColumnText(c, textBuffers[0])) + "\t", textBufferSize());
     }
-    return writeText(file, "\r\n");
+    out.write("\r\n");
 }
 
-bool ReportList::writeTabularItem(FileHandle file, ReportItem& item) {
+void ReportList::writeTabularItem(ReportOutput& out, ReportItem& item) {
     // Room for the padded cell and its space in a work buffer.
     const size_t maxWidth = textBufferSize() > 2 ? textBufferSize() - 2 : 0;
     for (int p = 0; p < visibleCount; ++p) {
@@ -73,17 +71,17 @@ bool ReportList::writeTabularItem(FileHandle file, ReportItem& item) {
         const char* text = item.getColumnText(c, textBuffers[0]);
         std::string cell(text, wholeCharPrefixLength(text, width));
         cell.append(width - cell.size() + 1, ' ');
-        writeText(file, cell.c_str());
+        out.write(cell.c_str());
     }
-    return writeText(file, "\r\n");
+    out.write("\r\n");
 }
 
-bool ReportList::writeCommaDelimitedItem(FileHandle file, ReportItem& item) {
+void ReportList::writeCommaDelimitedItem(ReportOutput& out, ReportItem& item) {
     for (int p = 0; p < visibleCount; ++p) {
         const int c = visibleColumns[static_cast<size_t>(p)];
         std::string field = p > 0 ? "," : "";
         field += commaField(item.getColumnText(c, textBuffers[0]));
-        writeCutText(file, field, textBufferSize());
+        out.writeCut(field, textBufferSize());
     }
-    return writeText(file, "\r\n");
+    out.write("\r\n");
 }

@@ -3,6 +3,7 @@
 #include "common/file_helpers.h"
 #include "common/show_error.h"
 #include "common/wait_cursor.h"
+#include "export/report_output.h"
 #include "reportlist/report_list.h"
 
 namespace {
@@ -11,40 +12,55 @@ bool isHtmlFormat(int format) {
     return format == kFormatHtmlHorizontal || format == kFormatHtmlVertical;
 }
 
-void writeLeadingPart(ReportList& list, FileHandle file, int format) {
+void writeLeadingPart(ReportList& list, ReportOutput& out, int format) {
     if (isHtmlFormat(format)) {
-        list.writeHtmlHeader(file, format);
+        list.writeHtmlHeader(out, format);
     } else if (format == kFormatXml) {
-        list.writeXmlHeader(file);
+        list.writeXmlHeader(out);
     }
+    out.flush();
 }
 
-void writeTrailingPart(ReportList& list, FileHandle file, int format) {
+void writeTrailingPart(ReportList& list, ReportOutput& out, int format) {
     if (isHtmlFormat(format)) {
-        list.writeHtmlFooter(file, format);
+        list.writeHtmlFooter(out, format);
     } else if (format == kFormatXml) {
-        list.writeXmlFooter(file);
+        list.writeXmlFooter(out);
     }
+    out.flush();
+}
+
+// One item in one write: the item's result is that write's.
+bool writeOneItem(ReportList& list, ReportOutput& out, ReportItem& item, int format) {
+    const bool known = list.writeItem(out, item, format);
+    return out.flush() && known;
 }
 
 }  // namespace
 
-bool ReportList::writeItem(FileHandle file, ReportItem& item, int format) {
+bool ReportList::writeItem(ReportOutput& out, ReportItem& item, int format) {
     switch (format) {
         case kFormatText:
-            return writeTextItem(file, item);
+            writeTextItem(out, item);
+            return true;
         case kFormatTabDelimited:
-            return writeTabDelimitedItem(file, item);
+            writeTabDelimitedItem(out, item);
+            return true;
         case kFormatTabular:
-            return writeTabularItem(file, item);
+            writeTabularItem(out, item);
+            return true;
         case kFormatHtmlHorizontal:
-            return writeHtmlHorizontalItem(file, item);
+            writeHtmlHorizontalItem(out, item);
+            return true;
         case kFormatHtmlVertical:
-            return writeHtmlVerticalItem(file, item);
+            writeHtmlVerticalItem(out, item);
+            return true;
         case kFormatXml:
-            return writeXmlItem(file, item);
+            writeXmlItem(out, item);
+            return true;
         case kFormatCommaDelimited:
-            return writeCommaDelimitedItem(file, item);
+            writeCommaDelimitedItem(out, item);
+            return true;
         default:
             return false;
     }
@@ -58,17 +74,18 @@ bool writeReport(ReportList& list, const char* path, int format, bool selectedOn
     }
     bool result = true;
     beginWaitCursor();
-    writeLeadingPart(list, file, format);
+    ReportOutput out(file);
+    writeLeadingPart(list, out, format);
     const int rows = list.rowCount();
     for (int row = 0; row < rows && result; ++row) {
         ReportItem* item = list.itemOfRow(row);
         if (item == nullptr || (selectedOnly && !list.isRowSelected(row))) {
             continue;
         }
-        result = list.writeItem(file, *item, format);
+        result = writeOneItem(list, out, *item, format);
     }
     // A report cut short still gets its closing tags.
-    writeTrailingPart(list, file, format);
+    writeTrailingPart(list, out, format);
     closeFile(file);
     endWaitCursor();
     return result;
@@ -83,19 +100,20 @@ bool writeAllItems(ReportList& list, const char* path, int format) {
     }
     bool result = true;
     beginWaitCursor();
-    writeLeadingPart(list, file, format);
+    ReportOutput out(file);
+    writeLeadingPart(list, out, format);
     for (int i = 0; i < list.itemCount() && result; ++i) {
         ReportItem* item = list.itemAt(i);
         // A removed slot holds a file that is no longer listed.
         if (item->isRemoved() || !list.includeInReport(*item)) {
             continue;
         }
-        if (!list.writeItem(file, *item, format)) {
+        if (!writeOneItem(list, out, *item, format)) {
             showError(nullptr, 0);
             result = false;
         }
     }
-    writeTrailingPart(list, file, format);
+    writeTrailingPart(list, out, format);
     closeFile(file);
     endWaitCursor();
     return result;

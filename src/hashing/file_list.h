@@ -47,8 +47,8 @@ public:
     // The HTML report's head (title, credit line, and for one row per file
     // the table head) and foot, in the language file's charset and direction;
     // identical files keep their group colour in the cells.
-    void writeHtmlHeader(FileHandle file, int format) override;
-    void writeHtmlFooter(FileHandle file, int format) override;
+    void writeHtmlHeader(ReportOutput& out, int format) override;
+    void writeHtmlFooter(ReportOutput& out, int format) override;
     void getCellStyle(int format, int position, ReportItem& item, CellStyle& style) override;
 
     // Hashes one file and lists it, unless a live record has its path.

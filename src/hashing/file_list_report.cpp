@@ -4,7 +4,7 @@
 #include "common/file_helpers.h"
 #include "export/markup_text.h"
 #include "export/report_format.h"
-#include "export/report_line.h"
+#include "export/report_output.h"
 #include "hashing/file_list.h"
 #include "hashing/identical_marks.h"
 #include "lang/language_file.h"
@@ -19,8 +19,8 @@ constexpr const char* kHomePage = "https://crumblewick.app/";
 
 }  // namespace
 
-void FileList::writeHtmlHeader(FileHandle file, int format) {
-    writeText(file, "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">\r\n");
+void FileList::writeHtmlHeader(ReportOutput& out, int format) {
+    out.write("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">\r\n");
     LanguageFile& language = languageFile();
     std::string meta;
     if (language.charset()[0] != '\0') {
@@ -29,20 +29,17 @@ void FileList::writeHtmlHeader(FileHandle file, int format) {
     }
     const char* direction = language.rightToLeft() ? "<table dir=\"rtl\"><tr><td>\r\n" : "";
     const std::string title = reportTitle();
-    writeCutText(file,
-                 "<html><head>" + meta + "<title>" + title + "</title></head>\r\n<body>\r\n" +
+    out.writeCut("<html><head>" + meta + "<title>" + title + "</title></head>\r\n<body>\r\n" +
                      direction + " <h3>" + title + "</h3>\r\n",
                  textBufferSize());
-    writeCutText(file,
-                 std::string("<br><h4>") + getString(IDS_REPORT_CREDIT) + " <a href=\"" +
+    out.writeCut(std::string("<br><h4>") + getString(IDS_REPORT_CREDIT) + " <a href=\"" +
                      kHomePage + "\" target=\"newwin\">Crumblewick</a></h4><p>",
                  kHeadLineSize);
     if (format != kFormatHtmlHorizontal) {
         return;
     }
     const Colour background = headerBackground();
-    writeCutText(
-        file,
+    out.writeCut(
         std::string("<table border=\"1\" cellpadding=\"5\"><tr") +
             (background == kNoColour ? "" : " bgcolor=\"" + colourText(background) + "\"") +
             ">\r\n",
@@ -64,18 +61,18 @@ void FileList::writeHtmlHeader(FileHandle file, int format) {
             line += title;
         }
         line += "\r\n";
-        writeCutText(file, line, kHeadLineSize);
+        out.writeCut(line, kHeadLineSize);
     }
 }
 
-void FileList::writeHtmlFooter(FileHandle file, int format) {
+void FileList::writeHtmlFooter(ReportOutput& out, int format) {
     if (format == kFormatHtmlHorizontal) {
-        writeText(file, "</table>\r\n");
+        out.write("</table>\r\n");
     }
     if (languageFile().rightToLeft()) {
-        writeText(file, "</table>");
+        out.write("</table>");
     }
-    writeText(file, "\r\n</body></html>");
+    out.write("\r\n</body></html>");
 }
 
 void FileList::getCellStyle(int format, int position, ReportItem& item, CellStyle& style) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/colour.h"
-#include "os/file_handle.h"
 #include "reportlist/column_model.h"
 #include "reportlist/custom_draw.h"
 #include "reportlist/find_request.h"
@@ -15,6 +14,7 @@
 #include "reportlist/report_item.h"
 
 class ConfigStore;
+class ReportOutput;
 struct CellStyle;
 
 // Sort setting: the column id in the low 12 bits, this bit for descending.
@@ -68,15 +68,15 @@ public:
         (void)item, (void)draw;
     }
 
-    // Report writers: the leading and trailing parts (results ignored), one
-    // item in a format (false for an unknown format; else the result of the
-    // item's last write) and the style of one HTML cell, `position` counting
-    // the shown columns from the left.
-    virtual void writeHtmlHeader(FileHandle file, int format) { (void)file, (void)format; }
-    virtual void writeHtmlFooter(FileHandle file, int format) { (void)file, (void)format; }
-    virtual void writeXmlHeader(FileHandle file);
-    virtual void writeXmlFooter(FileHandle file);
-    virtual bool writeItem(FileHandle file, ReportItem& item, int format);
+    // Report writers: the leading and trailing parts, one item in a format
+    // (false, adding nothing, for an unknown format) and the style of one
+    // HTML cell, `position` counting the shown columns from the left. The
+    // driver writes each piece to the file (ReportOutput::flush).
+    virtual void writeHtmlHeader(ReportOutput& out, int format) { (void)out, (void)format; }
+    virtual void writeHtmlFooter(ReportOutput& out, int format) { (void)out, (void)format; }
+    virtual void writeXmlHeader(ReportOutput& out);
+    virtual void writeXmlFooter(ReportOutput& out);
+    virtual bool writeItem(ReportOutput& out, ReportItem& item, int format);
     virtual void getCellStyle(int format, int position, ReportItem& item, CellStyle& style);
 
     // Copies an item of the derived type into raw slot memory
@@ -131,13 +131,13 @@ public:
     bool findNext(const FindRequest& request);
 
     // Item writers of writeItem, one per format.
-    bool writeTextItem(FileHandle file, ReportItem& item);
-    bool writeTabDelimitedItem(FileHandle file, ReportItem& item);
-    bool writeTabularItem(FileHandle file, ReportItem& item);
-    bool writeCommaDelimitedItem(FileHandle file, ReportItem& item);
-    bool writeHtmlHorizontalItem(FileHandle file, ReportItem& item);
-    bool writeHtmlVerticalItem(FileHandle file, ReportItem& item);
-    bool writeXmlItem(FileHandle file, ReportItem& item);
+    void writeTextItem(ReportOutput& out, ReportItem& item);
+    void writeTabDelimitedItem(ReportOutput& out, ReportItem& item);
+    void writeTabularItem(ReportOutput& out, ReportItem& item);
+    void writeCommaDelimitedItem(ReportOutput& out, ReportItem& item);
+    void writeHtmlHorizontalItem(ReportOutput& out, ReportItem& item);
+    void writeHtmlVerticalItem(ReportOutput& out, ReportItem& item);
+    void writeXmlItem(ReportOutput& out, ReportItem& item);
 
     // Columns.
     int columnCount = 0;

@@ -249,8 +249,8 @@ class FailingList : public FileList {
 public:
     FailingList(AppOptions& options, ClipboardTextSource& clipboard)
         : FileList(options, platformCryptoService(), clipboard) {}
-    bool writeItem(FileHandle file, ReportItem& item, int format) override {
-        return ++written != 2 && FileList::writeItem(file, item, format);
+    bool writeItem(ReportOutput& out, ReportItem& item, int format) override {
+        return ++written != 2 && FileList::writeItem(out, item, format);
     }
     int written = 0;
 };

@@ -5,6 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// Large enough that the system call per read costs next to nothing beside
+// the hashing; small files get a chunk of their own size.
+constexpr uint64_t kLargestChunk = 256 * 1024;
+
+}  // namespace
+
 bool InputFile::open(const char* path) {
     close();
     // O_NONBLOCK keeps the open itself from waiting for a FIFO's writer; the
@@ -18,9 +26,12 @@ bool InputFile::open(const char* path) {
         ::close(fd);
         return false;
     }
-    posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     handle = fd;
     openedSize = static_cast<uint64_t>(status.st_size);
+    // Read-ahead advice pays only for files read in more than a chunk.
+    if (openedSize > kLargestChunk) {
+        posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    }
     return true;
 }
 
@@ -29,14 +40,6 @@ bool InputFile::open(const char* path) {
 uint64_t InputFile::size() const {
     return openedSize;
 }
-
-namespace {
-
-// Large enough that the system call per read costs next to nothing beside
-// the hashing; small files get a chunk of their own size.
-constexpr uint64_t kLargestChunk = 256 * 1024;
-
-}  // namespace
 
 bool InputFile::readBlock(uint32_t capacity, const uint8_t*& data, uint32_t& length) {
     if (chunkStart == chunkEnd) {
