@@ -44,16 +44,18 @@ uint64_t InputFile::size() const {
 bool InputFile::readBlock(uint32_t capacity, const uint8_t*& data, uint32_t& length) {
     if (chunkStart == chunkEnd) {
         if (chunk.empty()) {
-            const uint64_t wanted = openedSize + 1;  // the +1 meets the end in the same read
+            const uint64_t wanted = openedSize;
             const uint64_t chunkSize =
                 wanted < capacity ? capacity : (wanted > kLargestChunk ? kLargestChunk : wanted);
             chunk.assign(static_cast<size_t>(chunkSize), 0);
         }
         chunkStart = 0;
         chunkEnd = 0;
-        // A regular file gives short reads only at its end or when a signal
-        // interrupts; keep filling so blocks are whole.
-        while (chunkEnd < chunk.size()) {
+        // A regular file gives a short read only at its end (or when a signal
+        // interrupts, which EINTR retries): one short read ends the filling,
+        // and the next one finds the end without reading to it twice.
+        bool shortRead = false;
+        while (chunkEnd < chunk.size() && !shortRead) {
             const ssize_t got =
                 ::read(static_cast<int>(handle), chunk.data() + chunkEnd, chunk.size() - chunkEnd);
             if (got < 0) {
@@ -69,6 +71,7 @@ bool InputFile::readBlock(uint32_t capacity, const uint8_t*& data, uint32_t& len
             if (got == 0) {
                 break;
             }
+            shortRead = static_cast<size_t>(got) < chunk.size() - chunkEnd;
             chunkEnd += static_cast<uint32_t>(got);
         }
     }
