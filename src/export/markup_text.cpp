@@ -5,6 +5,30 @@
 #include "common/ansi_text.h"
 #include "os/code_page.h"
 
+namespace {
+
+// The four characters both HTML and XML give meaning to; false for others.
+bool appendEntity(unsigned char byte, std::string& out) {
+    switch (byte) {
+        case '<':
+            out += "&lt;";
+            return true;
+        case '>':
+            out += "&gt;";
+            return true;
+        case '"':
+            out += "&quot;";
+            return true;
+        case '&':
+            out += "&amp;";
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 void htmlEscape(const char* text, std::string& out) {
     const bool utf8 = narrowTextIsUtf8();
     while (*text != '\0') {
@@ -12,19 +36,11 @@ void htmlEscape(const char* text, std::string& out) {
         const unsigned char byte = static_cast<unsigned char>(*text);
         if (length == 2) {
             out.append(text, 2);
-        } else if (byte == '<') {
-            out += "&lt;";
-        } else if (byte == '>') {
-            out += "&gt;";
-        } else if (byte == '"') {
-            out += "&quot;";
-        } else if (byte == '&') {
-            out += "&amp;";
         } else if (byte == '\n') {
             out += "<br>";
         } else if (byte == 0xB0 && !utf8) {
             out += "&deg;";
-        } else {
+        } else if (!appendEntity(byte, out)) {
             out += static_cast<char>(byte);
         }
         text += length;
@@ -76,21 +92,13 @@ void xmlEscape(const char* text, std::string& out) {
             out.append(reinterpret_cast<const char*>(p), length);
         } else if (!utf8 && (length = ansiCharLength(reinterpret_cast<const char*>(p))) == 2) {
             out.append(reinterpret_cast<const char*>(p), 2);
-        } else if (byte == '<') {
-            out += "&lt;";
-        } else if (byte == '>') {
-            out += "&gt;";
-        } else if (byte == '"') {
-            out += "&quot;";
-        } else if (byte == '&') {
-            out += "&amp;";
         } else if (byte == '\n') {
             out += "&#10;";
         } else if (byte == '\r') {
             out += "&#13;";
         } else if (byte < 0x20 && byte != '\t') {
             out += '?';
-        } else {
+        } else if (!appendEntity(byte, out)) {
             out += static_cast<char>(byte);
         }
         p += length;
