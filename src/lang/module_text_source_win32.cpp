@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lang/language_file.h"
+#include "lang/menu_item_win32.h"
 
 namespace {
 
@@ -29,23 +30,13 @@ std::vector<uint32_t> resourceIds(HMODULE module, LPCSTR type) {
 void writeMenuLevel(LanguageFileWriter& writer, HMENU menu, bool topLevel) {
     const int itemCount = GetMenuItemCount(menu);
     for (int position = 0; position < itemCount; ++position) {
-        char text[LanguageFile::kValueSize];
-        MENUITEMINFOA info = {};
-        info.cbSize = sizeof info;
-        info.fMask = MIIM_STRING | MIIM_ID | MIIM_SUBMENU;
-        info.dwTypeData = text;
-        info.cch = sizeof text;
-        text[0] = '\0';
-        if (!GetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info)) {
+        MenuItemText item;
+        if (!readMenuItem(menu, position, item)) {
             continue;
         }
-        // Separators and owner-drawn items report no string.
-        if (info.dwTypeData == nullptr) {
-            text[0] = '\0';
-        }
-        writer.writeMenuItem(topLevel, position, info.hSubMenu != nullptr, info.wID, text);
-        if (info.hSubMenu != nullptr) {
-            writeMenuLevel(writer, info.hSubMenu, false);
+        writer.writeMenuItem(topLevel, position, item.submenu != nullptr, item.id, item.text);
+        if (item.submenu != nullptr) {
+            writeMenuLevel(writer, item.submenu, false);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "lang/translated_menu_win32.h"
 
 #include "lang/language_file.h"
+#include "lang/menu_item_win32.h"
 #include "lang/menu_translation.h"
 
 namespace {
@@ -8,26 +9,16 @@ namespace {
 void translateMenuLevel(LanguageFile& file, HMENU menu, bool topLevel) {
     const int itemCount = GetMenuItemCount(menu);
     for (int position = 0; position < itemCount; ++position) {
-        char text[LanguageFile::kValueSize];
-        MENUITEMINFOA info = {};
-        info.cbSize = sizeof info;
-        info.fMask = MIIM_STRING | MIIM_ID | MIIM_SUBMENU;
-        info.dwTypeData = text;
-        info.cch = sizeof text;
-        text[0] = '\0';
-        if (!GetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info)) {
+        MenuItemText item;
+        if (!readMenuItem(menu, position, item)) {
             continue;
         }
-        // Separators and owner-drawn items report no string.
-        if (info.dwTypeData == nullptr) {
-            text[0] = '\0';
-        }
-        const bool hasSubmenu = info.hSubMenu != nullptr;
-        if (text[0] != '\0') {
-            const uint32_t key = menuItemKey(file, topLevel, position, hasSubmenu, info.wID);
+        const bool hasSubmenu = item.submenu != nullptr;
+        if (item.text[0] != '\0') {
+            const uint32_t key = menuItemKey(file, topLevel, position, hasSubmenu, item.id);
             // Room for a full translation plus the accelerator part of the item.
             char translated[2 * LanguageFile::kValueSize];
-            if (translateMenuItemText(file, key, text, translated, sizeof translated)) {
+            if (translateMenuItemText(file, key, item.text, translated, sizeof translated)) {
                 MENUITEMINFOA change = {};
                 change.cbSize = sizeof change;
                 change.fMask = MIIM_STRING;
@@ -36,7 +27,7 @@ void translateMenuLevel(LanguageFile& file, HMENU menu, bool topLevel) {
             }
         }
         if (hasSubmenu) {
-            translateMenuLevel(file, info.hSubMenu, false);
+            translateMenuLevel(file, item.submenu, false);
         }
     }
 }
