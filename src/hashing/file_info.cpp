@@ -10,10 +10,7 @@ void fillFileInfo(FileItem& item, bool extractVersion) {
         item.modified = status.modified;
         item.size = status.size;
     }
-    // An executable's headers alone take more than this, so a smaller file
-    // cannot hold a version resource and is not opened a second time.
-    constexpr uint64_t kSmallestExecutable = 64;
-    if (extractVersion && item.size >= kSmallestExecutable) {
+    if (extractVersion) {
         readVersionStrings(item.path, item.fileVersion, item.productVersion,
                            sizeof item.fileVersion);
     }

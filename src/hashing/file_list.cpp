@@ -176,7 +176,9 @@ void FileList::addFile(const char* path) {
     if (item.md5Ok == 0 && item.sha1Ok == 0) {
         return;
     }
-    fillFileInfo(item);
+    // Only an executable can hold a version resource; the engine saw whether
+    // this file starts like one, which spares every other file a second open.
+    ::fillFileInfo(item, options.extractFileVersion != 0 && engine.lastFileMayBeExecutable());
     // Every growth copies the whole store: growing by the current count keeps
     // a load of n files at O(n) copies where fixed steps of 64 cost O(n^2).
     growStep = itemCount() > kMinGrowStep ? itemCount() : kMinGrowStep;

@@ -31,6 +31,7 @@ void HashEngine::hashFile(const char* path, const int32_t& stopFlag, FileItem& i
 
     item.md5Ok = 0;
     item.sha1Ok = 0;
+    leadingBytes[0] = leadingBytes[1] = 0;
     const HashObject md5 = crypto.createHash(cryptContext, HashAlgorithm::md5);
     const HashObject sha1 = crypto.createHash(cryptContext, HashAlgorithm::sha1);
     if (md5 == 0 && sha1 == 0) {
@@ -47,6 +48,10 @@ void HashEngine::hashFile(const char* path, const int32_t& stopFlag, FileItem& i
             uint32_t length = 0;
             if (!file.readBlock(kBlockSize, buffer, length)) {
                 break;
+            }
+            if (bytesDone == 0 && length >= sizeof leadingBytes) {
+                leadingBytes[0] = buffer[0];
+                leadingBytes[1] = buffer[1];
             }
             onProgress(path, bytesDone, fileSize);
             pumpMessages();

@@ -33,8 +33,16 @@ public:
     // `bytesDone` counts the bytes hashed before the block just read.
     virtual void onProgress(const char* path, uint64_t bytesDone, uint64_t fileSize);
 
+    // Whether the last file hashed began with the "MZ" of an executable,
+    // the only kind of file that can hold a version resource; lets the
+    // caller skip looking for one in every other file.
+    bool lastFileMayBeExecutable() const {
+        return leadingBytes[0] == 'M' && leadingBytes[1] == 'Z';
+    }
+
     CryptContext cryptContext = 0;
 
 private:
+    uint8_t leadingBytes[2] = {};
     CryptoService& crypto;
 };

@@ -111,6 +111,24 @@ protected:
     RecordingStatus status;
 };
 
+TEST_F(FileListTest, VersionsComeFromExecutablesOnlyAndOnlyWhenAskedFor) {
+    // The fixture is a small library with FileVersion 2.0.0.0 and
+    // ProductVersion 2.0; a text file of the same size has none.
+    const std::string library = "version_fallback.dll";
+    const std::string text = dir.writeFile("notes.txt", std::string(3000, 'x'));
+    for (const int32_t extract : {1, 0}) {
+        SCOPED_TRACE(extract);
+        options.extractFileVersion = extract;
+        options.sourcePaths = {library, text};
+        list.clearItems();
+        list.reload();
+        ASSERT_NE(live(library), nullptr);
+        EXPECT_STREQ(live(library)->fileVersion, extract ? "2.0.0.0" : "");
+        EXPECT_STREQ(live(library)->productVersion, extract ? "2.0" : "");
+        EXPECT_STREQ(live(text)->fileVersion, "");
+    }
+}
+
 TEST_F(FileListTest, FolderAddedTwiceListsEachFileOnce) {
     const std::string folder = folderWith("f", {"a.txt", "b.txt"});
     list.addFolder(folder.c_str(), false);

@@ -301,6 +301,31 @@ TEST(HashEngineTest, DoesNotClearDigestsTheCallerLeftInTheRecord) {
     EXPECT_EQ(item.sha1[19], 0xCD);
 }
 
+TEST(HashEngineTest, TellsWhetherTheLastFileStartedLikeAnExecutable) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool executable;
+    } cases[] = {
+        {"program.exe", std::string("MZ\x90\x00", 4) + pseudoRandomBytes(5000), true},
+        {"two-bytes", "MZ", true},
+        {"text.txt", "Mark Zuckerberg", false},
+        {"lower", "mz", false},
+        {"one-byte", "M", false},
+        {"empty", "", false},
+    };
+    TempDir dir;
+    HashEngine engine;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        hashPath(engine, dir.writeFile(test.name, test.bytes));
+        EXPECT_EQ(engine.lastFileMayBeExecutable(), test.executable);
+    }
+    hashPath(engine, dir.writeFile("again.exe", "MZ"));
+    hashPath(engine, dir.path("missing.exe"));
+    EXPECT_FALSE(engine.lastFileMayBeExecutable());
+}
+
 TEST(HashEngineTest, PlatformContextIsAcquiredOnceAndReleased) {
     HashEngine engine;
     EXPECT_EQ(engine.acquireContext(), 0u);
