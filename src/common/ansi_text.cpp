@@ -2,7 +2,7 @@
 
 #include "os/code_page.h"
 
-size_t ansiCharLength(const char* text) {
+size_t ansiHighCharLength(const char* text) {
     return isAnsiLeadByte(static_cast<unsigned char>(text[0])) && text[1] != '\0' ? 2 : 1;
 }
 

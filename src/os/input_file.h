@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 // A file opened for one sequential read pass. Other programs may go on
 // reading, writing and deleting it meanwhile, as they can on Windows with
@@ -30,7 +30,8 @@ private:
     static constexpr intptr_t kClosed = -1;
     intptr_t handle = kClosed;
     uint64_t openedSize = 0;  // natively, the size taken when the file was opened
-    std::vector<uint8_t> chunk;
+    std::unique_ptr<uint8_t[]> chunk;
+    uint32_t chunkSize = 0;
     uint32_t chunkStart = 0;
     uint32_t chunkEnd = 0;
 };

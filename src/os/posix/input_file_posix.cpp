@@ -1,6 +1,7 @@
 #include "os/input_file.h"
 
 #include <cerrno>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,11 +44,18 @@ uint64_t InputFile::size() const {
 
 bool InputFile::readBlock(uint32_t capacity, const uint8_t*& data, uint32_t& length) {
     if (chunkStart == chunkEnd) {
-        if (chunk.empty()) {
+        if (chunkSize == 0) {
             const uint64_t wanted = openedSize;
-            const uint64_t chunkSize =
+            const uint64_t size =
                 wanted < capacity ? capacity : (wanted > kLargestChunk ? kLargestChunk : wanted);
-            chunk.assign(static_cast<size_t>(chunkSize), 0);
+            // Left uninitialised: every byte handed out was read into it first.
+            chunk.reset(new (std::nothrow) uint8_t[size]);
+            if (!chunk) {
+                errno = ENOMEM;
+                length = 0;
+                return false;
+            }
+            chunkSize = static_cast<uint32_t>(size);
         }
         chunkStart = 0;
         chunkEnd = 0;
@@ -55,9 +63,9 @@ bool InputFile::readBlock(uint32_t capacity, const uint8_t*& data, uint32_t& len
         // interrupts, which EINTR retries): one short read ends the filling,
         // and the next one finds the end without reading to it twice.
         bool shortRead = false;
-        while (chunkEnd < chunk.size() && !shortRead) {
+        while (chunkEnd < chunkSize && !shortRead) {
             const ssize_t got =
-                ::read(static_cast<int>(handle), chunk.data() + chunkEnd, chunk.size() - chunkEnd);
+                ::read(static_cast<int>(handle), chunk.get() + chunkEnd, chunkSize - chunkEnd);
             if (got < 0) {
                 if (errno == EINTR) {
                     continue;
@@ -71,13 +79,13 @@ bool InputFile::readBlock(uint32_t capacity, const uint8_t*& data, uint32_t& len
             if (got == 0) {
                 break;
             }
-            shortRead = static_cast<size_t>(got) < chunk.size() - chunkEnd;
+            shortRead = static_cast<size_t>(got) < chunkSize - chunkEnd;
             chunkEnd += static_cast<uint32_t>(got);
         }
     }
     const uint32_t available = chunkEnd - chunkStart;
     length = available < capacity ? available : capacity;
-    data = chunk.data() + chunkStart;
+    data = chunk.get() + chunkStart;
     chunkStart += length;
     return true;
 }
@@ -87,7 +95,8 @@ void InputFile::close() {
         ::close(static_cast<int>(handle));
         handle = kClosed;
     }
-    chunk.clear();
+    chunk.reset();
+    chunkSize = 0;
     chunkStart = 0;
     chunkEnd = 0;
 }

@@ -1,5 +1,7 @@
 #include "os/input_file.h"
 
+#include <new>
+
 #include <windows.h>
 
 namespace {
@@ -27,12 +29,17 @@ uint64_t InputFile::size() const {
 }
 
 bool InputFile::readBlock(uint32_t capacity, const uint8_t*& data, uint32_t& length) {
-    if (chunk.size() < capacity) {
-        chunk.assign(capacity, 0);
+    if (chunkSize < capacity) {
+        chunk.reset(new (std::nothrow) uint8_t[capacity]());
+        chunkSize = chunk ? capacity : 0;
+        if (!chunk) {
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            return false;
+        }
     }
     DWORD done = 0;
-    const BOOL ok = ReadFile(asHandle(handle), chunk.data(), capacity, &done, nullptr);
-    data = chunk.data();
+    const BOOL ok = ReadFile(asHandle(handle), chunk.get(), capacity, &done, nullptr);
+    data = chunk.get();
     length = ok ? done : 0;
     return ok != FALSE;
 }
@@ -42,7 +49,8 @@ void InputFile::close() {
         CloseHandle(asHandle(handle));
         handle = kClosed;
     }
-    chunk.clear();
+    chunk.reset();
+    chunkSize = 0;
     chunkStart = 0;
     chunkEnd = 0;
 }
