@@ -1,7 +1,6 @@
 #include "report_fixture.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <vector>
 
@@ -57,9 +56,4 @@ void ReportFixtureList::showColumns(std::initializer_list<int> ids) {
         }
     }
     list.applyLayout(layout);
-}
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }

@@ -6,6 +6,7 @@
 #include "hashing/file_list.h"
 #include "os/clipboard_text.h"
 #include "settings/app_options.h"
+#include "support/temp_dir.h"
 
 // A file list that only writes reports, filled with records made in memory:
 // two identical files (group 1), names with spaces, '&', ',' and '"', a name
@@ -36,9 +37,6 @@ public:
     NoClipboard clipboard;
     FileList list;
 };
-
-// The whole content of a file; empty when it cannot be read.
-std::string readBytes(const std::string& path);
 
 inline bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&

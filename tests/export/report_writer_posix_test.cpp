@@ -50,7 +50,7 @@ TEST(ReportWriterPosixTest, FullDiskFailsAndKeepsWhatWasWritten) {
             shown = error.text();
         }
         EXPECT_FALSE(written);
-        EXPECT_EQ(readBytes(path).size(), 700u);
+        EXPECT_EQ(readFileBytes(path).size(), 700u);
         EXPECT_NE(shown.find("Error 27: "), std::string::npos) << shown;
     }
 }
@@ -96,7 +96,7 @@ TEST(ReportWriterPosixTest, XmlValuesThatAreNoTextBecomeQuestionMarks) {
     fixture.showColumns({kColumnFileName});
     const std::string xml = dir.path("odd.xml");
     ASSERT_TRUE(writeAllItems(fixture.list, xml.c_str(), kFormatXml));
-    EXPECT_NE(readBytes(xml).find("<檔名>bell?-bad?-cut??.x</檔名>"), std::string::npos);
+    EXPECT_NE(readFileBytes(xml).find("<檔名>bell?-bad?-cut??.x</檔名>"), std::string::npos);
 }
 
 }  // namespace

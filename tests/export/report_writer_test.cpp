@@ -22,7 +22,7 @@ protected:
     std::string report(int format) {
         const std::string path = dir.path("report.out");
         EXPECT_TRUE(writeAllItems(fixture.list, path.c_str(), format));
-        return readBytes(path);
+        return readFileBytes(path);
     }
 
     std::string fileVersionOf(int index) { return fixture.list.fileAt(index)->fileVersion; }
@@ -58,9 +58,9 @@ TEST_F(ReportWriterTest, EveryFormatMatchesItsGolden) {
         SCOPED_TRACE(test.golden);
         std::string expected;
         if (big5 && test.perEncoding) {
-            expected = readBytes(std::string(GOLDEN_DIR "/cp950/") + test.golden);
+            expected = readFileBytes(std::string(GOLDEN_DIR "/cp950/") + test.golden);
         } else {
-            expected = ansiFromUtf8(readBytes(std::string(GOLDEN_DIR "/") + test.golden));
+            expected = ansiFromUtf8(readFileBytes(std::string(GOLDEN_DIR "/") + test.golden));
         }
         ASSERT_FALSE(expected.empty());
         EXPECT_EQ(report(test.format), expected);
@@ -241,7 +241,7 @@ TEST_F(ReportWriterTest, UnknownFormatWritesNoItem) {
     const std::string path = dir.path("unknown.out");
     ShownError error;
     EXPECT_FALSE(writeAllItems(fixture.list, path.c_str(), 8));
-    EXPECT_EQ(readBytes(path), "");
+    EXPECT_EQ(readFileBytes(path), "");
 }
 
 // A list whose second item cannot be written, as when the disk fills up.
@@ -267,7 +267,7 @@ TEST_F(ReportWriterTest, FailedItemStopsTheItemsButNotTheTrailingPart) {
     ShownError error;
     EXPECT_FALSE(writeAllItems(list, path.c_str(), kFormatXml));
     EXPECT_EQ(error.text().rfind("Error ", 0), 0u);
-    const std::string xml = readBytes(path);
+    const std::string xml = readFileBytes(path);
     EXPECT_NE(xml.find("first.txt"), std::string::npos);
     EXPECT_EQ(xml.find("third.txt"), std::string::npos);
     EXPECT_EQ(list.written, 2);
@@ -289,7 +289,7 @@ protected:
     std::string rowsReport(int format, bool selectedOnly) {
         const std::string path = dir.path("rows.out");
         EXPECT_TRUE(writeReport(fixture.list, path.c_str(), format, selectedOnly));
-        return readBytes(path);
+        return readFileBytes(path);
     }
 
     MemoryListControl control;

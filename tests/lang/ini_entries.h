@@ -1,9 +1,10 @@
 #pragma once
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/temp_dir.h"
 
 // The lines of a profile file that carry meaning ("[section]" and
 // "key=value"), in file order, blank lines and line ends dropped: two files
@@ -22,11 +23,4 @@ inline std::vector<std::string> iniEntries(const std::string& text) {
         }
     }
     return entries;
-}
-
-inline std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }

@@ -44,7 +44,7 @@ struct LanguageFileWriterTest : ::testing::Test {
     Entries write() {
         EXPECT_TRUE(writeLanguageFile(file, path.c_str(), source, kSkip107));
         EXPECT_FALSE(file.isActive());
-        return iniEntries(fileBytes(path));
+        return iniEntries(readFileBytes(path));
     }
     ~LanguageFileWriterTest() override { dir.track("w_lng.ini"); }
 };

@@ -22,9 +22,9 @@ TEST(SaveLanguageFileTest, HoldsTheSameSectionsKeysAndValuesAsTheExpectedFile) {
     EXPECT_FALSE(languageFile().isActive());
 
     // The expected file is UTF-8; the Windows program writes its ANSI code page.
-    const std::string expected = fileBytes(GOLDEN_LANGUAGE_FILE);
+    const std::string expected = readFileBytes(GOLDEN_LANGUAGE_FILE);
     ASSERT_FALSE(expected.empty()) << GOLDEN_LANGUAGE_FILE;
-    EXPECT_EQ(iniEntries(fileBytes(path)), iniEntries(ansiFromUtf8(expected)));
+    EXPECT_EQ(iniEntries(readFileBytes(path)), iniEntries(ansiFromUtf8(expected)));
 }
 
 TEST(SaveLanguageFileTest, WritingAgainLeavesTheFileUnchanged) {
@@ -32,9 +32,9 @@ TEST(SaveLanguageFileTest, WritingAgainLeavesTheFileUnchanged) {
     const std::string path = dir.path("twice_lng.ini");
     dir.track("twice_lng.ini");
     ASSERT_TRUE(saveLanguageFile(path.c_str()));
-    const std::string first = fileBytes(path);
+    const std::string first = readFileBytes(path);
     ASSERT_TRUE(saveLanguageFile(path.c_str()));
-    EXPECT_EQ(fileBytes(path), first);
+    EXPECT_EQ(readFileBytes(path), first);
 }
 
 // A file written for translators, loaded untouched, translates every string

@@ -17,19 +17,6 @@
 
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::string bytes;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file != nullptr) {
-        int c;
-        while ((c = std::fgetc(file)) != EOF) {
-            bytes += static_cast<char>(c);
-        }
-        std::fclose(file);
-    }
-    return bytes;
-}
-
 int entriesIn(const std::string& folder) {
     int count = 0;
     DIR* dir = opendir(folder.c_str());
@@ -69,7 +56,7 @@ TEST(ProfileFilePosixTest, EditsKeepEveryOtherByte) {
         SCOPED_TRACE(test.what);
         const std::string path = dir.writeFile("edit.ini", before);
         ASSERT_TRUE(profileWriteString(test.section, test.key, test.value, path.c_str()));
-        EXPECT_EQ(readAll(path), test.after);
+        EXPECT_EQ(readFileBytes(path), test.after);
     }
 }
 
@@ -77,7 +64,7 @@ TEST(ProfileFilePosixTest, RemovingASectionRemovesEveryCopy) {
     TempDir dir;
     const std::string path = dir.writeFile("dup.ini", "[S]\r\nA=1\r\n[T]\r\nB=2\r\n[s]\r\nC=3\r\n");
     ASSERT_TRUE(profileWriteString("S", nullptr, nullptr, path.c_str()));
-    EXPECT_EQ(readAll(path), "[T]\r\nB=2\r\n");
+    EXPECT_EQ(readFileBytes(path), "[T]\r\nB=2\r\n");
 }
 
 TEST(ProfileFilePosixTest, RefusesTextThatWouldMakeLinesOfItsOwn) {
@@ -88,7 +75,7 @@ TEST(ProfileFilePosixTest, RefusesTextThatWouldMakeLinesOfItsOwn) {
     EXPECT_FALSE(profileWriteString("S\r", "K", "1", path.c_str()));
     EXPECT_FALSE(profileWriteString("S", "K=X", "1", path.c_str()));
     EXPECT_FALSE(profileWriteString(nullptr, "K", "1", path.c_str()));
-    EXPECT_EQ(readAll(path), "[S]\r\nK=1\r\n");
+    EXPECT_EQ(readFileBytes(path), "[S]\r\nK=1\r\n");
 }
 
 TEST(ProfileFilePosixTest, AFailedWriteLeavesTheOldFileWhole) {
@@ -111,7 +98,7 @@ TEST(ProfileFilePosixTest, AFailedWriteLeavesTheOldFileWhole) {
     sigaction(SIGXFSZ, &previousAction, nullptr);
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(readAll(path), original);
+    EXPECT_EQ(readFileBytes(path), original);
     EXPECT_EQ(entriesIn(dir.path("")), 1) << "the temporary file was left behind";
 }
 
@@ -129,7 +116,7 @@ TEST(ProfileFilePosixTest, KeepsModeAndWritesThroughLinks) {
     EXPECT_TRUE(S_ISLNK(status.st_mode));
     ASSERT_EQ(stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
-    EXPECT_EQ(readAll(path), "[S]\r\nK=2\r\n");
+    EXPECT_EQ(readFileBytes(path), "[S]\r\nK=2\r\n");
 }
 
 TEST(ProfileFilePosixTest, ByteOrderMarkIsNotPartOfTheFirstSection) {
@@ -137,7 +124,7 @@ TEST(ProfileFilePosixTest, ByteOrderMarkIsNotPartOfTheFirstSection) {
     const std::string path = dir.writeFile("bom.ini", "\xEF\xBB\xBF[S]\r\nK=1\r\n");
     EXPECT_EQ(profileGetInt("S", "K", 0, path.c_str()), 1u);
     ASSERT_TRUE(profileWriteString("S", "L", "2", path.c_str()));
-    EXPECT_EQ(readAll(path), "\xEF\xBB\xBF[S]\r\nK=1\r\nL=2\r\n");
+    EXPECT_EQ(readFileBytes(path), "\xEF\xBB\xBF[S]\r\nK=1\r\nL=2\r\n");
 }
 
 }  // namespace

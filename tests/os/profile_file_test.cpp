@@ -118,21 +118,6 @@ const ProfileCase kCases[] = {
     {"removing from no file creates none", kNoFile, Op::Write, "S", "K", nullptr, 0, kNoFile},
 };
 
-std::string readAll(const std::string& path) {
-    std::string bytes;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return bytes;
-    }
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        bytes.append(buffer, got);
-    }
-    std::fclose(file);
-    return bytes;
-}
-
 TEST(ProfileFileTest, BehavesLikeThePlatformServices) {
     TempDir dir;
     int index = 0;
@@ -168,7 +153,7 @@ TEST(ProfileFileTest, BehavesLikeThePlatformServices) {
                     EXPECT_FALSE(pathExists(path.c_str()));
                     break;
                 }
-                EXPECT_EQ(readAll(path), test.expected);
+                EXPECT_EQ(readFileBytes(path), test.expected);
                 if (test.key != nullptr && test.value != nullptr) {
                     char out[256];
                     profileGetString(test.section, test.key, "missing", out, sizeof out,

@@ -14,19 +14,6 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string readAll(const std::string& path) {
-    std::string bytes;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file != nullptr) {
-        int c;
-        while ((c = std::fgetc(file)) != EOF) {
-            bytes += static_cast<char>(c);
-        }
-        std::fclose(file);
-    }
-    return bytes;
-}
-
 // Every persisted option in one line, so a mismatch shows which one.
 std::string describe(const AppOptions& o) {
     return "grid=" + std::to_string(o.showGridLines) +
@@ -83,7 +70,7 @@ TEST(AppOptionsTest, SavesEveryKeyInOrderAndLoadsThemBack) {
     ConfigStore saver(1, path.c_str(), "General");
     saved.exchangeOptions(saver);
     ASSERT_NE(saver.exchangeBinary("WinPos", placement, sizeof placement), 0);
-    EXPECT_EQ(readAll(path),
+    EXPECT_EQ(readFileBytes(path),
               "[General]\r\n"
               "ShowGridLines=1\r\n"
               "SaveFilterIndex=-1\r\n"

@@ -10,19 +10,6 @@
 
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::string bytes;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file != nullptr) {
-        int c;
-        while ((c = std::fgetc(file)) != EOF) {
-            bytes += static_cast<char>(c);
-        }
-        std::fclose(file);
-    }
-    return bytes;
-}
-
 TEST(ConfigStoreTest, LoadsIntegersThroughEachWidth) {
     struct WidthCase {
         const char* stored;
@@ -101,7 +88,7 @@ TEST(ConfigStoreTest, SavesSignedDecimalAndTextUnchanged) {
     EXPECT_NE(store.exchangeWord("Word", asWord, 0), 0);
     EXPECT_NE(store.exchangeShort("Short", asShort, 0), 0);
     EXPECT_NE(store.exchangeString("Text", text, "", sizeof text), 0);
-    EXPECT_EQ(readAll(path),
+    EXPECT_EQ(readFileBytes(path),
               "[General]\r\nDword=-1\r\nLong=-5\r\nBool=1\r\nWord=65535\r\nShort=-2\r\n"
               "Text=C:\\Program Files\\a b.exe\r\n");
     // A save pass leaves the caller's variables as they were.
@@ -110,7 +97,7 @@ TEST(ConfigStoreTest, SavesSignedDecimalAndTextUnchanged) {
 
     EXPECT_NE(store.removeKey("word"), 0);
     EXPECT_NE(store.removeKey("NoSuchKey"), 0);
-    EXPECT_EQ(readAll(path),
+    EXPECT_EQ(readFileBytes(path),
               "[General]\r\nDword=-1\r\nLong=-5\r\nBool=1\r\nShort=-2\r\n"
               "Text=C:\\Program Files\\a b.exe\r\n");
 }
@@ -123,7 +110,7 @@ TEST(ConfigStoreTest, BinaryBlocksRoundTripAndReportPresence) {
     ConfigStore saver(1, path.c_str(), "General");
     EXPECT_NE(saver.exchangeBinary("Block", block, sizeof block), 0);
     EXPECT_NE(saver.exchangeBinary("Empty", block, 0), 0);
-    EXPECT_EQ(readAll(path), "[General]\r\nBlock=0A FF 00\r\nEmpty=\r\n");
+    EXPECT_EQ(readFileBytes(path), "[General]\r\nBlock=0A FF 00\r\nEmpty=\r\n");
 
     ConfigStore loader(0, path.c_str(), "General");
     uint8_t back[4] = {1, 2, 3, 4};
@@ -144,7 +131,7 @@ TEST(ConfigStoreTest, LongBlocksAreCutToWhatTheTextHolds) {
     const std::string bytes = pseudoRandomBytes(3000);
     ConfigStore saver(1, path.c_str(), "General");
     ASSERT_NE(saver.exchangeBinary("Block", const_cast<char*>(bytes.data()), bytes.size()), 0);
-    EXPECT_EQ(readAll(path).size(), std::string("[General]\r\nBlock=\r\n").size() + 8192);
+    EXPECT_EQ(readFileBytes(path).size(), std::string("[General]\r\nBlock=\r\n").size() + 8192);
 
     // The load buffer holds 8,191 characters: the last byte's second digit
     // is cut, so it comes back as its first digit's value.

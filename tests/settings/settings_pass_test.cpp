@@ -14,20 +14,6 @@
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::string bytes;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file != nullptr) {
-        char buffer[4096];
-        size_t got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-            bytes.append(buffer, got);
-        }
-        std::fclose(file);
-    }
-    return bytes;
-}
-
 class RecordingWindow : public SettingsWindow {
 public:
     void readPlacement(WindowPlacement& placement) override {
@@ -98,7 +84,7 @@ TEST(SettingsPassTest, NoSaveLoadLeavesAnExistingFileUntouched) {
     EXPECT_EQ(run.options.showGridLines, 0);
     run.options.showGridLines = 0;
     run.pass(1, path);
-    EXPECT_EQ(readFile(path), "[General]\r\nShowGridLines=1\r\n");
+    EXPECT_EQ(readFileBytes(path), "[General]\r\nShowGridLines=1\r\n");
 }
 
 TEST(SettingsPassTest, SaveWritesExactlyTheProgramsKeysInOrder) {
@@ -110,7 +96,7 @@ TEST(SettingsPassTest, SaveWritesExactlyTheProgramsKeysInOrder) {
     run.options.selectProcessSort = 4098;
     RecordingWindow window;
     run.pass(1, path, &window);
-    const std::string saved = readFile(path);
+    const std::string saved = readFileBytes(path);
     EXPECT_EQ(saved.find("HandAdded"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("[Other]"), std::string::npos) << saved;
     const char* keys[] = {"ShowGridLines=1",

@@ -111,6 +111,20 @@ std::string pseudoRandomBytes(size_t size) {
     return bytes;
 }
 
+std::string readFileBytes(const std::string& path) {
+    std::string bytes;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file != nullptr) {
+        char buffer[4096];
+        size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+            bytes.append(buffer, got);
+        }
+        std::fclose(file);
+    }
+    return bytes;
+}
+
 std::string hexOf(const uint8_t* bytes, size_t count) {
     static const char kDigits[] = "0123456789abcdef";
     std::string text;

@@ -31,5 +31,8 @@ private:
 // expected digests can be computed once by an independent tool.
 std::string pseudoRandomBytes(size_t size);
 
+// Every byte of a file, or the empty text when it cannot be read.
+std::string readFileBytes(const std::string& path);
+
 // Lowercase hex text of a byte array, for readable comparisons.
 std::string hexOf(const uint8_t* bytes, size_t count);
