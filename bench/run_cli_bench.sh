@@ -37,17 +37,7 @@ find "$smallDir" -type f -exec cat {} + > /dev/null
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-# Fastest wall time in nanoseconds of $runs runs.
-bestOf() {
-    local best=0 start elapsed
-    for ((run = 0; run < runs; ++run)); do
-        start=$(date +%s%N)
-        "$@" > /dev/null 2>&1
-        elapsed=$(($(date +%s%N) - start))
-        if ((best == 0 || elapsed < best)); then best=$elapsed; fi
-    done
-    echo "$best"
-}
+. "$(dirname "$0")/best_of_runs.sh"
 
 report() {
     local label=$1 ours=$2 theirs=$3 unit=$4 amount=$5
@@ -56,12 +46,12 @@ report() {
             l, a / (o / 1e9), u, a / (t / 1e9), u, t / o }'
 }
 
-big=$(bestOf "$program" /stext "$out/big.txt" /nosaveload /file "$bigFile")
-bigRhash=$(bestOf rhash --md5 --sha1 --crc32 "$bigFile")
+big=$(bestOfRuns /dev/null "$program" /stext "$out/big.txt" /nosaveload /file "$bigFile")
+bigRhash=$(bestOfRuns /dev/null rhash --md5 --sha1 --crc32 "$bigFile")
 report "one 1 GiB file" "$big" "$bigRhash" "MB/s" 1073.741824
 
-small=$(bestOf "$program" /stext "$out/small.txt" /nosaveload /folder "$smallDir")
-smallRhash=$(bestOf rhash -r --md5 --sha1 --crc32 "$smallDir")
+small=$(bestOfRuns /dev/null "$program" /stext "$out/small.txt" /nosaveload /folder "$smallDir")
+smallRhash=$(bestOfRuns /dev/null rhash -r --md5 --sha1 --crc32 "$smallDir")
 report "10,000 files of 1 KiB" "$small" "$smallRhash" "files/s" 10000
 
 # Both tools must agree on the digests.

@@ -38,28 +38,7 @@ cat "$dataFile" > /dev/null
 outDir=$(mktemp -d)
 trap 'rm -rf "$outDir"' EXIT
 
-# Runs the command $runs times, stdout to $1 (stderr kept aside); prints the
-# fastest wall time in nanoseconds. Both tools are timed the same way, process start-up included.
-bestOfRuns() {
-    local outFile=$1
-    shift
-    local best=0
-    local run start end elapsed
-    for ((run = 0; run < runs; ++run)); do
-        start=$(date +%s%N)
-        if ! "$@" > "$outFile" 2> "$outFile.err"; then
-            echo "error: '$*' failed:" >&2
-            cat "$outFile.err" >&2
-            return 1
-        fi
-        end=$(date +%s%N)
-        elapsed=$((end - start))
-        if ((best == 0 || elapsed < best)); then
-            best=$elapsed
-        fi
-    done
-    echo "$best"
-}
+. "$(dirname "$0")/best_of_runs.sh"
 
 # MB/s with MB = 10^6 bytes.
 megabytesPerSecond() {

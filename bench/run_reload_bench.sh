@@ -39,21 +39,7 @@ for entry in "${folders[@]}"; do
     fi
 done
 
-# Prints the fastest wall time in nanoseconds of $runs runs, output discarded.
-bestOfRuns() {
-    local best=0
-    local run start end elapsed
-    for ((run = 0; run < runs; ++run)); do
-        start=$(date +%s%N)
-        "$@" > /dev/null 2>&1
-        end=$(date +%s%N)
-        elapsed=$((end - start))
-        if ((best == 0 || elapsed < best)); then
-            best=$elapsed
-        fi
-    done
-    echo "$best"
-}
+. "$(dirname "$0")/best_of_runs.sh"
 
 filesPerSecond() {
     awk -v files="$1" -v ns="$2" 'BEGIN { printf "%.0f", files / (ns / 1e9) }'
@@ -69,8 +55,8 @@ for entry in "${folders[@]}"; do
     fi
     # Warm the directory and inode caches for both tools alike.
     rhash -r --crc32 "$folder" > /dev/null
-    oursNs=$(bestOfRuns "$bench" "$folder")
-    rhashNs=$(bestOfRuns rhash -r --md5 --sha1 --crc32 "$folder")
+    oursNs=$(bestOfRuns /dev/null "$bench" "$folder")
+    rhashNs=$(bestOfRuns /dev/null rhash -r --md5 --sha1 --crc32 "$folder")
     echo "$name ($count files of $size bytes), best of $runs:"
     echo "  reload  $(filesPerSecond "$count" "$oursNs") files/s"
     echo "  rhash   $(filesPerSecond "$count" "$rhashNs") files/s"
