@@ -38,8 +38,8 @@ void FileListHashEngine::onProgress(const char* path, uint64_t bytesDone, uint64
     // A file that grew while it was read can have a size of 0 here.
     const uint64_t percent = fileSize == 0 ? 0 : bytesDone * 100 / fileSize;
     char text[kStatusTextSize];
-    std::snprintf(text, sizeof text, getString(IDS_LOADING_PERCENT), static_cast<int>(percent),
-                  path);
+    std::snprintf(text, sizeof text, getFormatString(IDS_LOADING_PERCENT),
+                  static_cast<int>(percent), path);
     owner.showStatus(text);
 }
 
@@ -73,7 +73,7 @@ void FileList::onItemAdded() {
 }
 
 const char* FileList::statusFormat() {
-    return getString(IDS_LOADING);
+    return getFormatString(IDS_LOADING);
 }
 
 bool FileList::sameItem(ReportItem& a, ReportItem& b) {
