@@ -8,15 +8,23 @@
 
 namespace {
 
-// An escaped HTML cell value: a space at the start or an empty text would
-// collapse the cell, so a non-breaking space follows.
-std::string htmlCellValue(const char* text) {
+// An escaped HTML cell value cut to `maxBytes`: a space at the start or an
+// empty text would collapse the cell, so a non-breaking space follows.
+std::string htmlCellValue(const char* text, size_t maxBytes) {
     std::string value;
     htmlEscape(text, value);
     if (value.empty() || value[0] == ' ') {
         value += "&nbsp;";
     }
+    value.resize(markupCutLength(value, maxBytes));
     return value;
+}
+
+// The bytes fontWrap adds around a value.
+size_t fontWrapSize(const CellStyle& style) {
+    std::string wrap;
+    fontWrap(style, "", wrap);
+    return wrap.size();
 }
 
 }  // namespace
@@ -40,7 +48,8 @@ void ReportList::writeHtmlHorizontalItem(ReportOutput& out, ReportItem& item) {
             cell += " nowrap";
         }
         cell += ">";
-        fontWrap(style, htmlCellValue(item.getColumnText(c, textBuffers[0])), cell);
+        const size_t room = roomLeft(textBufferSize(), cell.size() + fontWrapSize(style));
+        fontWrap(style, htmlCellValue(item.getColumnText(c, textBuffers[0]), room), cell);
         out.writeCut(cell, textBufferSize());
     }
     out.write("\r\n");
@@ -57,14 +66,21 @@ void ReportList::writeHtmlVerticalItem(ReportOutput& out, ReportItem& item) {
         const ColumnDef& column = columns[static_cast<size_t>(c)];
         CellStyle style;
         getCellStyle(kFormatHtmlVertical, p, item, style);
-        std::string title = column.title != nullptr ? column.title : "";
+        // Titles come from the language file: escaped, and cut so that the
+        // value keeps at least half of the line.
+        std::string titleStart = "<tr><td" + titleBackgroundText + " nowrap><b>";
+        std::string titleEnd = "</b><td bgcolor=#" + colourText(style.background) +
+                               (column.noWrap ? " nowrap" : "") + ">";
         if (titleColour != kNoColour) {
-            title = "<font color=\"" + colourText(titleColour) + "\">" + title + "</font>";
+            titleStart += "<font color=\"" + colourText(titleColour) + "\">";
+            titleEnd = "</font>" + titleEnd;
         }
-        std::string line = "<tr><td" + titleBackgroundText + " nowrap><b>" + title +
-                           "</b><td bgcolor=#" + colourText(style.background) +
-                           (column.noWrap ? " nowrap" : "") + ">";
-        fontWrap(style, htmlCellValue(item.getColumnText(c, textBuffers[0])), line);
+        const size_t fixed = titleStart.size() + titleEnd.size() + fontWrapSize(style) + 2;
+        const std::string title = htmlTextCut(column.title != nullptr ? column.title : "",
+                                              roomLeft(textBufferSize(), fixed) / 2);
+        std::string line = titleStart + title + titleEnd;
+        const size_t room = roomLeft(textBufferSize(), fixed + title.size());
+        fontWrap(style, htmlCellValue(item.getColumnText(c, textBuffers[0]), room), line);
         line += "\r\n";
         out.writeCut(line, textBufferSize());
     }
@@ -91,9 +107,11 @@ void ReportList::writeXmlItem(ReportOutput& out, ReportItem& item) {
         const int c = visibleColumns[static_cast<size_t>(p)];
         const char* builtinTitle = columns[static_cast<size_t>(c)].builtinTitle;
         const std::string name = xmlName(builtinTitle != nullptr ? builtinTitle : "");
+        const std::string end = "</" + name + ">\r\n";
         std::string line = "<" + name + ">";
-        xmlEscape(item.getColumnText(c, textBuffers[0]), line);
-        line += "</" + name + ">\r\n";
+        line += xmlTextCut(item.getColumnText(c, textBuffers[0]),
+                           roomLeft(textBufferSize(), line.size() + end.size()));
+        line += end;
         out.writeCut(line, textBufferSize());
     }
     out.write("</item>\r\n");

@@ -105,6 +105,55 @@ void xmlEscape(const char* text, std::string& out) {
     }
 }
 
+size_t markupCutLength(const std::string& markup, size_t maxBytes) {
+    size_t length = wholeCharPrefixLength(markup.c_str(), maxBytes);
+    if (length == markup.size()) {
+        return length;
+    }
+    // Entities and tags are ASCII below 0x40, which is never the second byte
+    // of a double-byte character, so a byte-wise search back is safe.
+    for (size_t at = length; at > 0; --at) {
+        const char c = markup[at - 1];
+        if (c == ';' || c == '>') {
+            break;
+        }
+        if (c == '&' || c == '<') {
+            length = at - 1;
+            break;
+        }
+    }
+    return length;
+}
+
+std::string htmlTextCut(const char* text, size_t maxBytes) {
+    std::string value;
+    htmlEscape(text, value);
+    value.resize(markupCutLength(value, maxBytes));
+    return value;
+}
+
+std::string xmlTextCut(const char* text, size_t maxBytes) {
+    std::string value;
+    xmlEscape(text, value);
+    value.resize(markupCutLength(value, maxBytes));
+    return value;
+}
+
+bool isPlainCharsetName(const char* name) {
+    if (*name == '\0') {
+        return false;
+    }
+    for (; *name != '\0'; ++name) {
+        const char c = *name;
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !digit && c != '-' && c != '_' && c != '.' && c != ':') {
+            return false;
+        }
+    }
+    return true;
+}
+
 void fontWrap(const CellStyle& style, const std::string& text, std::string& out) {
     const bool fontTag = style.textColour != kNoColour || style.fontSize >= 1;
     if (fontTag) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,26 @@ void htmlEscape(const char* text, std::string& out);
 // characters XML cannot hold, and bytes that are no UTF-8 where the text is
 // declared UTF-8, become '?'.
 void xmlEscape(const char* text, std::string& out);
+
+// Length of the longest start of `markup` (escaped text, as the two
+// functions above give) that is at most `maxBytes` long and cuts no
+// character, no entity or character reference and no tag such as <br> in two.
+size_t markupCutLength(const std::string& markup, size_t maxBytes);
+
+// `text` escaped for HTML (XML) and cut by markupCutLength to `maxBytes`, for
+// a value that must fit its line's buffer with the markup around it intact.
+std::string htmlTextCut(const char* text, size_t maxBytes);
+std::string xmlTextCut(const char* text, size_t maxBytes);
+
+// True for a plain encoding name (letters, digits, '-', '_', '.', ':'), the
+// only charset a report's meta element may name.
+bool isPlainCharsetName(const char* name);
+
+// Room for a value in a buffer of `bufferSize` bytes (terminator included)
+// that already holds `used` bytes of markup; 0 when there is none.
+inline size_t roomLeft(size_t bufferSize, size_t used) {
+    return used + 1 < bufferSize ? bufferSize - 1 - used : 0;
+}
 
 // Appends `text` inside the font and bold tags that `style` asks for.
 void fontWrap(const CellStyle& style, const std::string& text, std::string& out);

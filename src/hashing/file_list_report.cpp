@@ -21,19 +21,30 @@ constexpr const char* kHomePage = "https://crumblewick.app/";
 
 void FileList::writeHtmlHeader(ReportOutput& out, int format) {
     out.write("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">\r\n");
+    // Every text below but the fixed markup comes from the language file:
+    // escaped, and cut to what its line leaves, never inside an entity.
     LanguageFile& language = languageFile();
     std::string meta;
-    if (language.charset()[0] != '\0') {
+    if (isPlainCharsetName(language.charset())) {
         meta = std::string("<meta http-equiv='content-type' content='text/html;charset=") +
                language.charset() + "'>";
     }
     const char* direction = language.rightToLeft() ? "<table dir=\"rtl\"><tr><td>\r\n" : "";
-    const std::string title = reportTitle();
-    out.writeCut("<html><head>" + meta + "<title>" + title + "</title></head>\r\n<body>\r\n" +
-                     direction + " <h3>" + title + "</h3>\r\n",
-                 textBufferSize());
-    out.writeCut(std::string("<br><h4>") + getString(IDS_REPORT_CREDIT) + " <a href=\"" +
-                     kHomePage + "\" target=\"newwin\">Crumblewick</a></h4><p>",
+    const std::string headStart = "<html><head>" + meta + "<title>";
+    const std::string headMiddle =
+        std::string("</title></head>\r\n<body>\r\n") + direction + " <h3>";
+    const std::string headEnd = "</h3>\r\n";
+    const size_t titleRoom =
+        roomLeft(textBufferSize(), headStart.size() + headMiddle.size() + headEnd.size()) / 2;
+    const std::string title = htmlTextCut(reportTitle(), titleRoom);
+    out.writeCut(headStart + title + headMiddle + title + headEnd, textBufferSize());
+    const std::string creditStart = "<br><h4>";
+    const std::string creditEnd =
+        std::string(" <a href=\"") + kHomePage + "\" target=\"newwin\">Crumblewick</a></h4><p>";
+    out.writeCut(creditStart +
+                     htmlTextCut(getString(IDS_REPORT_CREDIT),
+                                 roomLeft(kHeadLineSize, creditStart.size() + creditEnd.size())) +
+                     creditEnd,
                  kHeadLineSize);
     if (format != kFormatHtmlHorizontal) {
         return;
@@ -54,13 +65,14 @@ void FileList::writeHtmlHeader(ReportOutput& out, int format) {
             line += " width=\"" + std::string(column.htmlWidth, widthLength) + "\"";
         }
         line += ">";
-        const char* title = column.title != nullptr ? column.title : "";
+        std::string fontEnd;
         if (titleColour != kNoColour) {
-            line += "<font color=\"" + colourText(titleColour) + "\">" + title + "</font>";
-        } else {
-            line += title;
+            line += "<font color=\"" + colourText(titleColour) + "\">";
+            fontEnd = "</font>";
         }
-        line += "\r\n";
+        const char* title = column.title != nullptr ? column.title : "";
+        line += htmlTextCut(title, roomLeft(kHeadLineSize, line.size() + fontEnd.size() + 2));
+        line += fontEnd + "\r\n";
         out.writeCut(line, kHeadLineSize);
     }
 }

@@ -180,18 +180,18 @@ def tabular_cell(text, width):
     return data.ljust(width, b" ") + b" "
 
 
-def expected_report(format_code, rows, shown, titles=TITLES):
+def expected_report(format_code, rows, shown, titles=TITLES, title=REPORT_TITLE, credit=CREDIT):
     out = b""
     if format_code in (4, 5):
         out += encode('<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 3.2 Final//EN">\r\n'
                       "<html><head><title>%s</title></head>\r\n<body>\r\n <h3>%s</h3>\r\n"
-                      % (REPORT_TITLE, REPORT_TITLE))
+                      % (html_escape(title), html_escape(title)))
         out += encode('<br><h4>%s <a href="%s" target="newwin">Crumblewick</a></h4><p>'
-                      % (CREDIT, HOME_PAGE))
+                      % (html_escape(credit), HOME_PAGE))
         if format_code == 4:
             out += encode('<table border="1" cellpadding="5"><tr bgcolor="E0E0E0">\r\n')
             for column in shown:
-                out += encode("<th>%s\r\n" % titles[column])
+                out += encode("<th>%s\r\n" % html_escape(titles[column]))
     elif format_code == 6:
         declared = "UTF-8" if ENCODING == "utf-8" else "Big5"
         out += encode('<?xml version="1.0"  encoding="%s" ?>\r\n<hash_清單>\r\n' % declared)
@@ -222,7 +222,7 @@ def expected_report(format_code, rows, shown, titles=TITLES):
                 for column in shown:
                     out += encode('<tr><td bgcolor="E0E0E0" nowrap><b>%s</b>'
                                   "<td bgcolor=#%s nowrap>%s\r\n"
-                                  % (titles[column], colour, value(column)))
+                                  % (html_escape(titles[column]), colour, value(column)))
                 out += b"</table><p>\r\n"
         elif format_code == 6:
             out += b"<item>\r\n"
@@ -280,15 +280,30 @@ class CommandLineReportTest(unittest.TestCase):
         self.assertEqual(titles, [TITLES[c] for c in range(12)])
 
     def test_language_file_renames_titles_but_not_xml_names(self):
+        """Translations reach every title, escaped in HTML; none names an XML
+        element, becomes markup or is used as a format it does not match."""
         self.fixture.store_layout(SHOWN)
+        title = "<script>alert(1)</script> & list"
+        credit = 'Made by <b onmouseover="x">'
         with open(self.fixture.language, "wb") as handle:
-            handle.write(b"[strings]\r\n1001=File name\r\n1002=Digest five\r\n")
+            handle.write(b"[general]\r\ncharset=utf-8'><script>alert(2)</script>\r\n"
+                         b"[strings]\r\n1001=<img src=x onerror=alert(3)>\r\n"
+                         b"1002=Digest five\r\n8=" + encode(title) + b"\r\n6="
+                         + encode(credit) + b"\r\n14=%s%s%s%s%s%s%s%s\r\n15=%n%n\r\n")
         titles = dict(TITLES)
-        titles[0] = "File name"
+        titles[0] = "<img src=x onerror=alert(3)>"
         titles[1] = "Digest five"
         rows = cells_of(self.fixture)
         self.assertEqual(self.report("/stext"), expected_report(1, rows, SHOWN, titles))
         self.assertEqual(self.report("/sxml"), expected_report(6, rows, SHOWN))
+        for option in ("/shtml", "/sverhtml"):
+            with self.subTest(option=option):
+                html = self.report(option)
+                self.assertEqual(html, expected_report(FORMATS[option], rows, SHOWN, titles,
+                                                       title, credit))
+                self.assertNotIn(b"<script", html)
+                self.assertNotIn(b"<img", html)
+                self.assertNotIn(b"<meta", html)
 
     def test_last_report_option_wins(self):
         first = os.path.join(self.fixture.root, "first.html")

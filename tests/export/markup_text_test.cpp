@@ -5,6 +5,7 @@
 #include <string>
 
 #include "os/code_page.h"
+#include "support/ansi_text.h"
 
 namespace {
 
@@ -42,6 +43,74 @@ TEST(HtmlEscapeTest, DegreeSignOnlyWhereItIsACharacterOfItsOwn) {
         EXPECT_EQ(escaped("\xB0\xDA"), "\xB0\xDA");
     } else {
         EXPECT_EQ(escaped("90\xB0"), "90&deg;");
+    }
+}
+
+// A cut at a byte limit keeps whole characters, entities and tags.
+TEST(MarkupCutTest, NeverCutsInsideACharacterEntityOrTag) {
+    // Three bytes in UTF-8, two in code page 950.
+    const std::string wide = ansiFromUtf8("\xE5\xA0\xB1");
+    const struct {
+        const char* name;
+        std::string markup;
+        size_t maxBytes;
+        std::string expected;
+    } cases[] = {
+        {"fits whole", "a&amp;b", 7, "a&amp;b"},
+        {"room to spare", "a&amp;b", 100, "a&amp;b"},
+        {"cut after an entity", "a&amp;b", 6, "a&amp;"},
+        {"cut inside an entity", "a&amp;b", 5, "a"},
+        {"cut right after the ampersand", "a&amp;b", 2, "a"},
+        {"cut before the ampersand", "a&amp;b", 1, "a"},
+        {"character reference", "x&#10;y", 4, "x"},
+        {"entity after a semicolon of the text", "x;&quot;", 7, "x;"},
+        {"cut inside a line break tag", "one<br>two", 6, "one"},
+        {"cut after a line break tag", "one<br>two", 7, "one<br>"},
+        {"nothing left", "&lt;", 3, ""},
+        {"zero bytes", "abc", 0, ""},
+        {"cut inside a character", wide + "&amp;", wide.size() - 1, ""},
+        {"cut inside an entity after a character", wide + "&amp;", wide.size() + 3, wide},
+        {"character after an entity", "&gt;" + wide, 4 + wide.size() - 1, "&gt;"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(test.markup.substr(0, markupCutLength(test.markup, test.maxBytes)),
+                  test.expected);
+    }
+}
+
+TEST(MarkupCutTest, EscapesThenCutsToTheRoomGiven) {
+    EXPECT_EQ(htmlTextCut("<script>", 100), "&lt;script&gt;");
+    EXPECT_EQ(htmlTextCut("<script>", 13), "&lt;script");
+    EXPECT_EQ(htmlTextCut("a\nb", 4), "a");
+    EXPECT_EQ(htmlTextCut("", 10), "");
+    EXPECT_EQ(xmlTextCut("a\nb", 5), "a");
+    EXPECT_EQ(xmlTextCut("a\nb", 6), "a&#10;");
+    EXPECT_EQ(xmlTextCut("\"&\"", 11), "&quot;&amp;");
+}
+
+TEST(CharsetNameTest, OnlyPlainEncodingNames) {
+    const struct {
+        const char* name;
+        bool plain;
+    } cases[] = {
+        {"utf-8", true},
+        {"big5", true},
+        {"ISO-8859-1", true},
+        {"x-mac_roman", true},
+        {"windows-1252", true},
+        {"cp.950:2", true},
+        {"", false},
+        {"utf-8'><script>", false},
+        {"utf-8\"", false},
+        {"utf 8", false},
+        {"utf-8;x=y", false},
+        {"big5&amp;", false},
+        {"\xE5\xA0\xB1", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(isPlainCharsetName(test.name), test.plain);
     }
 }
 

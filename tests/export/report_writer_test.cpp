@@ -191,19 +191,27 @@ TEST_F(ReportWriterTest, IdenticalFilesKeepTheirColourOnlyWhenMarked) {
     }
 }
 
-// The language file's charset and direction shape the HTML frame.
+// The language file's charset and direction shape the HTML frame; a charset
+// that is no plain encoding name is left out rather than written into markup.
 TEST_F(ReportWriterTest, LanguageFileSetsCharsetAndDirection) {
     const struct {
         const char* general;
         const char* head;
         const char* foot;
+        bool meta;
     } cases[] = {
-        {"", "<html><head><title>", "</table>\r\n\r\n</body></html>"},
+        {"", "<html><head><title>", "</table>\r\n\r\n</body></html>", false},
         {"charset=big5\r\n",
          "<html><head><meta http-equiv='content-type' content='text/html;charset=big5'><title>",
-         "</table>\r\n\r\n</body></html>"},
+         "</table>\r\n\r\n</body></html>", true},
+        {"charset=ISO-8859-1\r\n", "content='text/html;charset=ISO-8859-1'><title>",
+         "</table>\r\n\r\n</body></html>", true},
+        {"charset=utf-8'><script>alert(1)</script>\r\n", "<html><head><title>",
+         "</table>\r\n\r\n</body></html>", false},
+        {"charset=utf-8\" onload=\"x\r\n", "<html><head><title>", "</table>\r\n\r\n</body></html>",
+         false},
         {"rtl=1\r\n", "</title></head>\r\n<body>\r\n<table dir=\"rtl\"><tr><td>\r\n <h3>",
-         "</table>\r\n</table>\r\n</body></html>"},
+         "</table>\r\n</table>\r\n</body></html>", false},
     };
     fixture.add("C:\\a.txt", 1, 1);
     for (const auto& test : cases) {
@@ -212,14 +220,129 @@ TEST_F(ReportWriterTest, LanguageFileSetsCharsetAndDirection) {
             dir.writeFile("lang.ini", std::string("[general]\r\n") + test.general);
         ASSERT_TRUE(languageFile().load(file.c_str()));
         const std::string html = report(kFormatHtmlHorizontal);
+        const std::string vertical = report(kFormatHtmlVertical);
         languageFile().clear();
         EXPECT_NE(html.find(test.head), std::string::npos);
         EXPECT_TRUE(endsWith(html, test.foot));
+        EXPECT_EQ(html.find("<meta") != std::string::npos, test.meta);
+        EXPECT_EQ(vertical.find("<meta") != std::string::npos, test.meta);
+        EXPECT_EQ(html.find("<script"), std::string::npos);
+        EXPECT_EQ(html.find("onload"), std::string::npos);
         if (test.general[0] == '\0') {
-            EXPECT_EQ(html.find("<meta"), std::string::npos);
             EXPECT_EQ(html.find("dir="), std::string::npos);
         }
     }
+}
+
+// A file list whose report title is a language file's, as string 8 would be.
+class TitledList : public FileList {
+public:
+    TitledList(AppOptions& options, ClipboardTextSource& clipboard)
+        : FileList(options, platformCryptoService(), clipboard) {}
+    const char* reportTitle() override { return title.c_str(); }
+    std::string title;
+};
+
+class TranslatedTitleTest : public ReportWriterTest {
+protected:
+    void SetUp() override {
+        list.init(nullptr);
+        FileItem item;
+        item.setPath("C:\\a.txt");
+        list.addItem(item);
+        ColumnLayout layout = list.layout;
+        for (int c = 0; c < layout.count; ++c) {
+            const bool shown = c == kColumnFileName || c == kColumnExtension;
+            layout.entries[static_cast<size_t>(c)] =
+                ColumnLayoutEntry{static_cast<int16_t>(shown ? 100 : 0),
+                                  static_cast<int16_t>(c == kColumnExtension ? 1
+                                                       : c == 0              ? 0
+                                                                             : 2)};
+        }
+        list.applyLayout(layout);
+    }
+
+    std::string titledReport(int format) {
+        const std::string path = dir.path("titled.out");
+        EXPECT_TRUE(writeAllItems(list, path.c_str(), format));
+        return readFileBytes(path);
+    }
+
+    TitledList list{fixture.options, fixture.clipboard};
+};
+
+// Titles from a language file land in HTML escaped, in both layouts; XML
+// element names stay the built-in ones whatever the translation says.
+TEST_F(TranslatedTitleTest, TitlesAreEscapedInHtmlAndNeverNameXmlElements) {
+    const struct {
+        const char* translation;
+        const char* escaped;
+    } cases[] = {
+        {"File name", "File name"},
+        {"<img src=x onerror=alert(1)>", "&lt;img src=x onerror=alert(1)&gt;"},
+        {"a&b \"c\" </th></table><script>",
+         "a&amp;b &quot;c&quot; &lt;/th&gt;&lt;/table&gt;&lt;script&gt;"},
+        {"&amp;", "&amp;amp;"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.translation);
+        list.title = test.translation;
+        list.columns[kColumnFileName].title = test.translation;
+        const std::string rows = titledReport(kFormatHtmlHorizontal);
+        EXPECT_NE(rows.find(std::string("<title>") + test.escaped + "</title>"), std::string::npos);
+        EXPECT_NE(rows.find(std::string(" <h3>") + test.escaped + "</h3>\r\n"), std::string::npos);
+        EXPECT_NE(rows.find(std::string("<th>") + test.escaped + "\r\n"), std::string::npos);
+        const std::string tables = titledReport(kFormatHtmlVertical);
+        EXPECT_NE(tables.find(std::string("<b>") + test.escaped + "</b>"), std::string::npos);
+        for (const std::string& html : {rows, tables}) {
+            EXPECT_EQ(html.find("<img"), std::string::npos);
+            EXPECT_EQ(html.find("<script"), std::string::npos);
+            EXPECT_EQ(html.find("</th>"), std::string::npos);
+        }
+        const std::string xml = titledReport(kFormatXml);
+        EXPECT_NE(xml.find(ansiFromUtf8("<item>\r\n<\xE6\xAA\x94\xE5\x90\x8D>a.txt</")),
+                  std::string::npos);
+        EXPECT_EQ(xml.find(test.translation), std::string::npos);
+    }
+}
+
+// The escaped form of a 4,095-character translation is far longer than its
+// line: it is cut between entities and the markup around it stays whole.
+TEST_F(TranslatedTitleTest, LongTitlesAreCutBetweenEntitiesAndKeepTheirMarkup) {
+    list.title = std::string(4095, '"');
+    const std::string columnTitle(4095, '&');
+    list.columns[kColumnFileName].title = columnTitle.c_str();
+    const std::string rows = titledReport(kFormatHtmlHorizontal);
+    const size_t headStart = rows.find("<html>");
+    const size_t headEnd = rows.find("</h3>\r\n");
+    ASSERT_NE(headEnd, std::string::npos);
+    EXPECT_LE(headEnd + 7 - headStart, 8191u);
+    const size_t titleStart = rows.find("<title>") + 7;
+    const std::string title = rows.substr(titleStart, rows.find("</title>") - titleStart);
+    EXPECT_GT(title.size(), 3000u);
+    EXPECT_EQ(title.size() % 6, 0u);
+    EXPECT_EQ(title.find_first_not_of("&quot;"), std::string::npos);
+    EXPECT_NE(rows.find(" <h3>" + title + "</h3>\r\n"), std::string::npos);
+
+    const size_t thStart = rows.find("<th>") + 4;
+    const std::string th = rows.substr(thStart, rows.find("\r\n", thStart) - thStart);
+    EXPECT_LE(th.size() + 6, 1023u);
+    EXPECT_GT(th.size(), 1000u);
+    EXPECT_EQ(th.size() % 5, 0u);
+    EXPECT_EQ(th.find_first_not_of("&amp;"), std::string::npos);
+    EXPECT_EQ(rows.find(ansiFromUtf8("\r\n<th>\xE5\x89\xAF\xE6\xAA\x94\xE5\x90\x8D\r\n<tr>")),
+              thStart + th.size());
+
+    const std::string tables = titledReport(kFormatHtmlVertical);
+    const size_t lineStart = tables.find("<tr><td");
+    const size_t lineEnd = tables.find("\r\n", lineStart);
+    const std::string line = tables.substr(lineStart, lineEnd - lineStart);
+    EXPECT_LE(line.size() + 2, 8191u);
+    const size_t boldStart = line.find("<b>") + 3;
+    const std::string bold = line.substr(boldStart, line.find("</b>") - boldStart);
+    EXPECT_EQ(bold.size() % 5, 0u);
+    EXPECT_EQ(bold.find_first_not_of("&amp;"), std::string::npos);
+    EXPECT_TRUE(endsWith(line, " nowrap>a.txt"));
 }
 
 TEST_F(ReportWriterTest, UnwritablePathFailsBeforeAnyByte) {
