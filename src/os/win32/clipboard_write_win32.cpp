@@ -1,4 +1,6 @@
-#include "common/clipboard_win32.h"
+#include "os/clipboard_write.h"
+
+#include <windows.h>
 
 #include <cstring>
 
@@ -83,7 +85,7 @@ bool putClipboardText(const char* text) {
     return placed;
 }
 
-DWORD putFileOnClipboard(const char* path) {
+uint32_t putFileOnClipboard(const char* path) {
     if (!EmptyClipboard()) {
         const DWORD code = failureCode();
         CloseClipboard();
