@@ -6,6 +6,7 @@
 #include "hashing/file_list.h"
 #include "lang/language_file.h"
 #include "lang/language_file_writer.h"
+#include "os/legacy_registry_key.h"
 #include "os/single_instance.h"
 #include "settings/app_options.h"
 #include "settings/settings_pass.h"

@@ -368,65 +368,53 @@ size_t profileGetString(const char* section, const char* key, const char* defaul
     return length;
 }
 
-bool profileWriteString(const char* section, const char* key, const char* value, const char* path) {
-    // A line break in a name or value would make lines of its own, and a key
-    // with '=' could never be read back.
-    if (section == nullptr || path == nullptr || hasLineBreak(section) || hasLineBreak(key) ||
-        hasLineBreak(value) || (key != nullptr && std::strchr(key, '=') != nullptr)) {
-        return false;
+namespace {
+
+// Removes every section of that name, so none can reappear afterwards.
+bool deleteSection(ProfileText& profile, const std::string& sectionName, const char* path) {
+    bool changed = false;
+    for (size_t header = profile.findSection(sectionName);
+         header != kNone && header != ProfileText::kBeforeFirst;
+         header = profile.findSection(sectionName)) {
+        const size_t end = profile.sectionEnd(header);
+        const std::vector<Line>& lines = profile.lines;
+        const size_t stop = end < lines.size() ? lines[end].begin : profile.text.size();
+        profile.text.erase(lines[header].begin, stop - lines[header].begin);
+        profile.parse();
+        changed = true;
     }
-    ProfileText profile;
-    if (readWholeFile(path, profile.text) == ReadResult::Failed) {
-        return false;
+    return !changed || replaceFile(path, profile.text);
+}
+
+bool deleteKey(ProfileText& profile, size_t index, const char* path) {
+    if (index == kNone) {
+        return true;
     }
-    profile.parse();
-    const std::string sectionName = trimmedName(section);
+    const Line& line = profile.lines[index];
+    profile.text.erase(line.begin, line.next - line.begin);
+    return replaceFile(path, profile.text);
+}
+
+// The name keeps its spelling and indent; the line keeps its line break.
+bool replaceValue(ProfileText& profile, size_t index, const char* value, const char* path) {
+    const Line& line = profile.lines[index];
+    std::string& text = profile.text;
+    if (text.compare(line.valueBegin, line.valueEnd - line.valueBegin, value) == 0) {
+        return true;
+    }
+    const std::string replacement =
+        text.substr(line.nameBegin, line.nameEnd - line.nameBegin) + "=" + value;
+    text.replace(line.nameBegin, line.end - line.nameBegin, replacement);
+    return replaceFile(path, text);
+}
+
+// A new key goes after its section's last line that is not blank, so that
+// blank lines separating it from the next section stay where they are; a new
+// section goes at the end.
+bool addKey(ProfileText& profile, const std::string& sectionName, size_t header,
+            const std::string& keyLine, const char* path) {
     std::string& text = profile.text;
     const std::vector<Line>& lines = profile.lines;
-
-    if (key == nullptr) {
-        // Every section of that name goes, so none can reappear afterwards.
-        bool changed = false;
-        for (size_t header = profile.findSection(sectionName);
-             header != kNone && header != ProfileText::kBeforeFirst;
-             header = profile.findSection(sectionName)) {
-            const size_t end = profile.sectionEnd(header);
-            const size_t stop = end < lines.size() ? lines[end].begin : text.size();
-            text.erase(lines[header].begin, stop - lines[header].begin);
-            profile.parse();
-            changed = true;
-        }
-        return !changed || replaceFile(path, text);
-    }
-
-    const std::string keyName = trimmedName(key);
-    const size_t header = profile.findSection(sectionName);
-    const size_t index = header == kNone ? kNone : profile.findKey(header, keyName);
-
-    if (value == nullptr) {
-        if (index == kNone) {
-            return true;
-        }
-        text.erase(lines[index].begin, lines[index].next - lines[index].begin);
-        return replaceFile(path, text);
-    }
-
-    while (isBlank(*value)) {
-        ++value;
-    }
-    if (index != kNone) {
-        const Line& line = lines[index];
-        if (text.compare(line.valueBegin, line.valueEnd - line.valueBegin, value) == 0) {
-            return true;
-        }
-        // The name keeps its spelling and indent; the line keeps its line break.
-        const std::string replacement =
-            text.substr(line.nameBegin, line.nameEnd - line.nameBegin) + "=" + value;
-        text.replace(line.nameBegin, line.end - line.nameBegin, replacement);
-        return replaceFile(path, text);
-    }
-
-    const std::string keyLine = keyName + "=" + value + "\r\n";
     if (header == kNone) {
         if (!text.empty() && text.back() != '\n' && text.back() != '\r') {
             text += "\r\n";
@@ -434,8 +422,6 @@ bool profileWriteString(const char* section, const char* key, const char* value,
         text += "[" + sectionName + "]\r\n" + keyLine;
         return replaceFile(path, text);
     }
-    // After the section's last line that is not blank, so that blank lines
-    // separating it from the next section stay where they are.
     const size_t firstInside = header == ProfileText::kBeforeFirst ? 0 : header + 1;
     size_t last = profile.sectionEnd(header);
     while (last > firstInside && profile.isBlankLine(last - 1)) {
@@ -452,4 +438,37 @@ bool profileWriteString(const char* section, const char* key, const char* value,
         text.insert(after.next, keyLine);
     }
     return replaceFile(path, text);
+}
+
+}  // namespace
+
+bool profileWriteString(const char* section, const char* key, const char* value, const char* path) {
+    // A line break in a name or value would make lines of its own, and a key
+    // with '=' could never be read back.
+    if (section == nullptr || path == nullptr || hasLineBreak(section) || hasLineBreak(key) ||
+        hasLineBreak(value) || (key != nullptr && std::strchr(key, '=') != nullptr)) {
+        return false;
+    }
+    ProfileText profile;
+    if (readWholeFile(path, profile.text) == ReadResult::Failed) {
+        return false;
+    }
+    profile.parse();
+    const std::string sectionName = trimmedName(section);
+    if (key == nullptr) {
+        return deleteSection(profile, sectionName, path);
+    }
+    const std::string keyName = trimmedName(key);
+    const size_t header = profile.findSection(sectionName);
+    const size_t index = header == kNone ? kNone : profile.findKey(header, keyName);
+    if (value == nullptr) {
+        return deleteKey(profile, index, path);
+    }
+    while (isBlank(*value)) {
+        ++value;
+    }
+    if (index != kNone) {
+        return replaceValue(profile, index, value, path);
+    }
+    return addKey(profile, sectionName, header, keyName + "=" + value + "\r\n", path);
 }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "os/win32/scoped_handle_win32.h"
+
 namespace {
 
 uint64_t asUint64(const FILETIME& time) {
@@ -13,11 +15,13 @@ uint64_t asUint64(const FILETIME& time) {
 bool readFileStatus(const char* path, FileStatus& status) {
     status = FileStatus{};
     // Backup semantics let a folder open too; only the metadata is read.
-    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    const ScopedHandle handle(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                                          nullptr));
+    if (!handle.valid()) {
         return false;
     }
+    HANDLE file = handle.get();
     FILETIME created = {};
     FILETIME accessed = {};
     FILETIME modified = {};
@@ -30,6 +34,5 @@ bool readFileStatus(const char* path, FileStatus& status) {
     if (low != INVALID_FILE_SIZE || GetLastError() == NO_ERROR) {
         status.size = (static_cast<uint64_t>(high) << 32) | low;
     }
-    CloseHandle(file);
     return true;
 }

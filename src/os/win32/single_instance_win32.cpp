@@ -24,7 +24,3 @@ bool handOffToRunningInstance(const char* path) {
     SendMessageA(window, MSG_HANDOFF_PATH, GetCurrentProcessId(), reinterpret_cast<LPARAM>(buffer));
     return true;
 }
-
-void deleteLegacyRegistryKey() {
-    RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Povlane\\Crumblewick");
-}

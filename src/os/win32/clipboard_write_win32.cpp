@@ -1,8 +1,11 @@
-#include "common/clipboard_win32.h"
+#include "os/clipboard_write.h"
+
+#include <windows.h>
 
 #include <cstring>
 
 #include "common/file_helpers.h"
+#include "os/win32/scoped_handle_win32.h"
 
 namespace {
 
@@ -13,17 +16,16 @@ DWORD failureCode() {
 }
 
 // Hands `memory` to the clipboard, which owns it only when that succeeds.
-DWORD placeText(HGLOBAL memory) {
-    if (SetClipboardData(CF_TEXT, memory) == nullptr) {
-        const DWORD code = failureCode();
-        GlobalFree(memory);
-        return code;
+DWORD placeText(ScopedGlobal& memory) {
+    if (SetClipboardData(CF_TEXT, memory.get()) == nullptr) {
+        return failureCode();
     }
+    memory.release();
     return 0;
 }
 
 // Reads the whole file into a new movable block followed by a terminator.
-DWORD readWholeFile(HANDLE file, HGLOBAL& memory) {
+DWORD readWholeFile(HANDLE file, ScopedGlobal& memory) {
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file, &size)) {
         return failureCode();
@@ -33,12 +35,15 @@ DWORD readWholeFile(HANDLE file, HGLOBAL& memory) {
         return ERROR_NOT_ENOUGH_MEMORY;
     }
     const DWORD length = static_cast<DWORD>(size.QuadPart);
-    memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length + 1);
-    if (memory == nullptr) {
+    ScopedGlobal block(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length + 1));
+    if (block.get() == nullptr) {
         return failureCode();
     }
-    char* bytes = static_cast<char*>(GlobalLock(memory));
-    DWORD code = bytes == nullptr ? failureCode() : 0;
+    char* bytes = static_cast<char*>(GlobalLock(block.get()));
+    if (bytes == nullptr) {
+        return failureCode();
+    }
+    DWORD code = 0;
     // A file that shrinks meanwhile ends early; the zeroed block keeps the
     // text terminated at whatever was read.
     for (DWORD done = 0; code == 0 && done < length;) {
@@ -50,12 +55,9 @@ DWORD readWholeFile(HANDLE file, HGLOBAL& memory) {
         }
         done += got;
     }
-    if (bytes != nullptr) {
-        GlobalUnlock(memory);
-    }
-    if (code != 0) {
-        GlobalFree(memory);
-        memory = nullptr;
+    GlobalUnlock(block.get());
+    if (code == 0) {
+        memory.reset(block.release());
     }
     return code;
 }
@@ -66,24 +68,20 @@ bool putClipboardText(const char* text) {
     bool placed = EmptyClipboard() != FALSE;
     if (placed && text != nullptr) {
         const size_t size = std::strlen(text) + 1;
-        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
-        void* bytes = memory != nullptr ? GlobalLock(memory) : nullptr;
-        if (bytes != nullptr) {
+        ScopedGlobal memory(GlobalAlloc(GMEM_MOVEABLE, size));
+        void* bytes = memory.get() != nullptr ? GlobalLock(memory.get()) : nullptr;
+        placed = bytes != nullptr;
+        if (placed) {
             std::memcpy(bytes, text, size);
-            GlobalUnlock(memory);
+            GlobalUnlock(memory.get());
             placed = placeText(memory) == 0;
-        } else {
-            placed = false;
-            if (memory != nullptr) {
-                GlobalFree(memory);
-            }
         }
     }
     CloseClipboard();
     return placed;
 }
 
-DWORD putFileOnClipboard(const char* path) {
+uint32_t putFileOnClipboard(const char* path) {
     if (!EmptyClipboard()) {
         const DWORD code = failureCode();
         CloseClipboard();
@@ -94,7 +92,7 @@ DWORD putFileOnClipboard(const char* path) {
     if (file == INVALID_FILE_HANDLE) {
         code = failureCode();
     } else {
-        HGLOBAL memory = nullptr;
+        ScopedGlobal memory;
         code = readWholeFile(reinterpret_cast<HANDLE>(file), memory);
         closeFile(file);
         if (code == 0) {

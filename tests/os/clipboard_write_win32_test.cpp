@@ -1,6 +1,7 @@
-#include "common/clipboard_win32.h"
+#include "os/clipboard_write.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 
