@@ -1,14 +1,20 @@
 #include "hashing/status_line.h"
 
 #include <cstring>
+#include <string>
 
+#include "hashing/terminal_text.h"
 #include "os/terminal.h"
 
-void TerminalStatusLine::show(const char* text) {
+void TerminalStatusLine::show(const char* shownText) {
     if (!isTerminal) {
         return;
     }
-    size_t length = std::strlen(text);
+    // File names may hold escape sequences that would retitle or clear the
+    // terminal.
+    const std::string safe = terminalSafeText(shownText);
+    const char* text = safe.c_str();
+    size_t length = safe.size();
     if (length > width) {
         length = width;
         // Never cut a UTF-8 character in two.

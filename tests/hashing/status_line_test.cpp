@@ -39,6 +39,15 @@ TEST(TerminalStatusLineTest, NeverCutsACharacterInTwo) {
     std::fclose(stream);
 }
 
+TEST(TerminalStatusLineTest, ControlCharactersOfANameNeverReachTheTerminal) {
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    TerminalStatusLine line(stream, true, 12);
+    line.show("x\x1b]0;t\x07\x1b[2J");
+    EXPECT_EQ(written(stream), "\rx?]0;t??[2J\x1b[K");
+    std::fclose(stream);
+}
+
 TEST(TerminalStatusLineTest, WritesNothingWhenNotATerminal) {
     std::FILE* stream = std::tmpfile();
     ASSERT_NE(stream, nullptr);
