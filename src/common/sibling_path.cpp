@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+#include "os/path_separator.h"
+
 bool siblingPath(const char* modulePath, const char* suffix, char* out, size_t outSize) {
     size_t nameStart = 0;
     size_t stem = std::strlen(modulePath);
     for (size_t i = 0; modulePath[i] != '\0'; ++i) {
-        if (modulePath[i] == '\\' || modulePath[i] == '/') {
+        if (isPathSeparator(modulePath[i])) {
             nameStart = i + 1;
         }
     }

@@ -5,13 +5,13 @@
 
 void fillFileInfo(FileItem& item, bool extractVersion) {
     FileStatus status;
-    if (readFileStatus(item.path, status)) {
+    if (readFileStatus(item.path.c_str(), status)) {
         item.created = status.created;
         item.modified = status.modified;
         item.size = status.size;
     }
     if (extractVersion) {
-        readVersionStrings(item.path, item.fileVersion, item.productVersion,
+        readVersionStrings(item.path.c_str(), item.fileVersion, item.productVersion,
                            sizeof item.fileVersion);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "hashing/file_text.h"
 #include "lang/string_cache.h"
+#include "os/path_length.h"
 #include "resource_ids.h"
 
 namespace {
@@ -17,15 +18,20 @@ int threeWay(T a, T b) {
 
 }  // namespace
 
-void FileItem::setPath(const char* text) {
-    std::snprintf(path, sizeof path, "%s", text);
+bool FileItem::setPath(const char* text) {
+    const size_t length = std::strlen(text);
+    if (length >= maxPathLength()) {
+        return false;
+    }
+    path.assign(text, length);
+    return true;
 }
 
 const char* FileItem::getColumnText(int column, char* buffer) {
     buffer[0] = '\0';
     switch (column) {
         case kColumnFileName:
-            return fileNamePart(path);
+            return fileNamePart(path.c_str());
         case kColumnMd5:
             return hexText(md5, sizeof md5, buffer);
         case kColumnSha1:
@@ -33,7 +39,7 @@ const char* FileItem::getColumnText(int column, char* buffer) {
         case kColumnCrc32:
             return crcText(crc32, buffer);
         case kColumnFullPath:
-            return path;
+            return path.c_str();
         case kColumnModified:
             return formatFileTime(modified, buffer, getString(IDS_NOT_AVAILABLE));
         case kColumnCreated:
@@ -53,7 +59,7 @@ const char* FileItem::getColumnText(int column, char* buffer) {
             }
             return buffer;
         case kColumnExtension: {
-            const char* dot = std::strrchr(path, '.');
+            const char* dot = std::strrchr(path.c_str(), '.');
             return dot != nullptr ? dot + 1 : buffer;
         }
         default:

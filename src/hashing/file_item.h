@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "reportlist/report_item.h"
 
-constexpr int kMaxPathLength = 260;  // 259 characters and the terminator
 constexpr int kVersionTextLength = 64;
 // Callers of getColumnText give at least this much room.
 constexpr int kMinCellBuffer = 256;
@@ -26,8 +26,10 @@ enum FileColumn {
     kFileColumnCount = 12,
 };
 
-// One listed file. Records are copied by value into the list's store and own
-// no memory; a new record is all zero.
+// One listed file. Records are copied by value into the list's store; the
+// path is held on the heap, so a record costs what its path needs, up to the
+// platform's limit, and copying one copies its path. A new record is all
+// zero with an empty path.
 class FileItem : public ReportItem {
 public:
     // Path-derived and version cells point into the record; the others are
@@ -37,10 +39,12 @@ public:
     // comparison of the cell texts.
     int compare(int column, ReportItem& other) override;
 
-    // Stores `text` as the path, cut to the field.
-    void setPath(const char* text);
+    // Stores `text` as the path. A path that does not fit the platform's
+    // limit (maxPathLength with its terminator) is never cut: false, and the
+    // path is left as it was.
+    bool setPath(const char* text);
 
-    char path[kMaxPathLength] = {};
+    std::string path;
     uint8_t md5[16] = {};
     uint8_t sha1[20] = {};
     int32_t md5Ok = 0;   // non-zero once the MD5 digest was finalised

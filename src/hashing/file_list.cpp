@@ -14,8 +14,9 @@
 #include "hashing/status_line.h"
 #include "lang/string_cache.h"
 #include "os/clipboard_text.h"
+#include "os/path_compare.h"
 #include "os/shell_icon.h"
-#include "common/text_compare.h"
+#include "os/system_error.h"
 #include "resource_ids.h"
 #include "settings/app_options.h"
 
@@ -28,8 +29,9 @@ constexpr int kMinGrowStep = 64;
 
 }  // namespace
 
-FileListHashEngine::FileListHashEngine(FileList& owner, CryptoService& crypto)
-    : HashEngine(crypto), owner(owner) {}
+FileListHashEngine::FileListHashEngine(FileList& owner, CryptoService& crypto,
+                                       InputFileSource& files)
+    : HashEngine(crypto, files), owner(owner) {}
 
 void FileListHashEngine::onProgress(const char* path, uint64_t bytesDone, uint64_t fileSize) {
     if (++owner.blockCounter % kBlocksPerProgressText != 0) {
@@ -43,8 +45,9 @@ void FileListHashEngine::onProgress(const char* path, uint64_t bytesDone, uint64
     owner.showStatus(text);
 }
 
-FileList::FileList(AppOptions& options, CryptoService& crypto, ClipboardTextSource& clipboard)
-    : options(options), engine(*this, crypto), clipboard(clipboard) {}
+FileList::FileList(AppOptions& options, CryptoService& crypto, ClipboardTextSource& clipboard,
+                   InputFileSource& files)
+    : options(options), engine(*this, crypto, files), clipboard(clipboard) {}
 
 FileList::FileList() : FileList(appOptions(), platformCryptoService(), systemClipboardText()) {}
 
@@ -57,7 +60,7 @@ void FileList::init(ListControl* control) {
 }
 
 int FileList::getItemImage(ReportItem& item) {
-    return shellIconIndex(static_cast<FileItem&>(item).path);
+    return shellIconIndex(static_cast<FileItem&>(item).path.c_str());
 }
 
 void FileList::showStatus(const char* text) {
@@ -76,12 +79,14 @@ const char* FileList::statusFormat() {
     return getFormatString(IDS_LOADING);
 }
 
+// One record per file as the platform names files: natively "README" and
+// "readme" are two files and two records.
 bool FileList::sameItem(ReportItem& a, ReportItem& b) {
-    return compareTextNoCase(static_cast<FileItem&>(a).path, static_cast<FileItem&>(b).path) == 0;
+    return samePath(static_cast<FileItem&>(a).path.c_str(), static_cast<FileItem&>(b).path.c_str());
 }
 
 bool FileList::itemKey(ReportItem& item, uint64_t& key) {
-    key = textKeyNoCase(static_cast<FileItem&>(item).path);
+    key = pathKey(static_cast<FileItem&>(item).path.c_str());
     return true;
 }
 
@@ -108,11 +113,35 @@ void FileList::clearItems() {
     releaseItems();
 }
 
+void FileList::leftOut(const char* path, uint32_t errorCode) {
+    if (loadProblems != nullptr) {
+        loadProblems->onLeftOut(path, errorCode);
+    }
+}
+
+namespace {
+
+// The path of the walker's entry as it would have been, for telling about an
+// entry whose path is too long to walk.
+std::string entryPath(const FolderWalker& walker) {
+    std::string path = walker.directory;
+    if (!path.empty() && !isPathSeparator(path.back())) {
+        path += folderSeparator();
+    }
+    return path + walker.name();
+}
+
+}  // namespace
+
 void FileList::walkFiles(FolderWalker& walker) {
     while (walker.next()) {
         // A FIFO, socket or device would block or never end: never opened.
         if ((walker.attributes() & (kAttributeDirectory | kAttributeDevice)) == 0) {
-            addFile(walker.fullPath);
+            if (walker.fullPath[0] == '\0') {
+                leftOut(entryPath(walker).c_str(), pathTooLongError());
+            } else {
+                addFile(walker.fullPath);
+            }
         }
         if (stopRequested != 0) {
             break;
@@ -134,12 +163,21 @@ void FileList::reload() {
         if (std::strpbrk(name, "?*") != nullptr) {
             walker.openPattern(source.c_str());
             walkFiles(walker);
+            if (stopRequested == 0 && walker.error() != 0) {
+                leftOut(source.c_str(), walker.error());
+            }
         } else {
             const uint32_t attributes = fileAttributes(source.c_str());
-            if (attributes != kInvalidAttributes && (attributes & kAttributeDirectory) != 0) {
+            const bool found = attributes != kInvalidAttributes;
+            if (found && (attributes & kAttributeDirectory) != 0) {
                 walker.openFolder(source.c_str());
                 walkFiles(walker);
-            } else {
+                if (stopRequested == 0 && walker.error() != 0) {
+                    leftOut(source.c_str(), walker.error());
+                }
+            } else if (!found || (attributes & kAttributeDevice) == 0) {
+                // A file no longer found keeps its record in an incremental
+                // run; addFile tells when it has none.
                 addFile(source.c_str());
             }
         }
@@ -162,7 +200,11 @@ void FileList::addFile(const char* path) {
     onItemAdded();
 
     FileItem item;
-    item.setPath(path);
+    // Never cut: a cut path would name another file, or merge with one.
+    if (!item.setPath(path)) {
+        leftOut(path, pathTooLongError());
+        return;
+    }
     if (ReportItem* same = findSameItem(item)) {
         same->seen = 1;
         return;
@@ -174,6 +216,9 @@ void FileList::addFile(const char* path) {
         return;
     }
     if (item.md5Ok == 0 && item.sha1Ok == 0) {
+        if (engine.lastFailed()) {
+            leftOut(path, engine.lastFailure());
+        }
         return;
     }
     // Only an executable can hold a version resource; the engine saw whether
@@ -189,20 +234,59 @@ void FileList::fillFileInfo(FileItem& item) {
     ::fillFileInfo(item, options.extractFileVersion != 0);
 }
 
+namespace {
+
+// One folder's subfolders in the order the folder gives them, and how many
+// of them the walk has taken.
+struct SubFolders {
+    std::vector<std::string> paths;
+    std::vector<bool> enter;
+    size_t taken = 0;
+};
+
+}  // namespace
+
 void FileList::addSubFolders(const char* folder) {
+    // Each folder is listed whole and its search closed before the walk goes
+    // down, so a deep tree holds neither stack nor open searches per level.
     FolderWalker walker;
-    walker.openFolder(folder);
-    while (walker.next()) {
-        const char* name = walker.name();
-        if ((walker.attributes() & kAttributeDirectory) == 0 || std::strcmp(name, ".") == 0 ||
-            std::strcmp(name, "..") == 0) {
+    std::vector<SubFolders> levels;
+    auto list = [&](const char* path) {
+        SubFolders below;
+        walker.openFolder(path);
+        while (walker.next()) {
+            const char* name = walker.name();
+            if ((walker.attributes() & kAttributeDirectory) == 0 || std::strcmp(name, ".") == 0 ||
+                std::strcmp(name, "..") == 0) {
+                continue;
+            }
+            if (walker.fullPath[0] == '\0') {
+                leftOut(entryPath(walker).c_str(), pathTooLongError());
+                continue;
+            }
+            below.paths.push_back(walker.fullPath);
+            // A link or junction may lead back up the tree: listed, never entered.
+            below.enter.push_back((walker.attributes() & kAttributeReparsePoint) == 0);
+        }
+        if (walker.error() != 0) {
+            leftOut(path, walker.error());
+        }
+        walker.close();
+        levels.push_back(std::move(below));
+    };
+    list(folder);
+    while (!levels.empty()) {
+        SubFolders& level = levels.back();
+        if (level.taken == level.paths.size()) {
+            levels.pop_back();
             continue;
         }
-        options.sourcePaths.push_back(walker.fullPath);
-        // A link or junction may lead back up the tree: listed, never entered.
-        if ((walker.attributes() & kAttributeReparsePoint) == 0 && walker.fullPath[0] != '\0') {
-            const std::string below = walker.fullPath;
-            addSubFolders(below.c_str());
+        const size_t index = level.taken++;
+        // Copied: listing the folder below may move `level`.
+        const std::string path = level.paths[index];
+        options.sourcePaths.push_back(path);
+        if (level.enter[index]) {
+            list(path.c_str());
         }
     }
 }

@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "hashing/file_item.h"
+#include "hashing/folder_walker.h"
 #include "hashing/hash_engine.h"
+#include "hashing/load_problems.h"
 #include "reportlist/report_list.h"
 
 struct AppOptions;
@@ -15,7 +17,7 @@ class StatusLine;
 // file is, so a large file shows progress without the display costing much.
 class FileListHashEngine : public HashEngine {
 public:
-    FileListHashEngine(FileList& owner, CryptoService& crypto);
+    FileListHashEngine(FileList& owner, CryptoService& crypto, InputFileSource& files);
     void onProgress(const char* path, uint64_t bytesDone, uint64_t fileSize) override;
 
 private:
@@ -27,7 +29,8 @@ private:
 // longer found removed.
 class FileList : public ReportList {
 public:
-    FileList(AppOptions& options, CryptoService& crypto, ClipboardTextSource& clipboard);
+    FileList(AppOptions& options, CryptoService& crypto, ClipboardTextSource& clipboard,
+             InputFileSource& files = platformInputFiles());
     FileList();
 
     // Sets up the columns and the list's settings; `control` may be none for
@@ -51,9 +54,13 @@ public:
     void writeHtmlFooter(ReportOutput& out, int format) override;
     void getCellStyle(int format, int position, ReportItem& item, CellStyle& style) override;
 
-    // Hashes one file and lists it, unless a live record has its path.
+    // Hashes one file and lists it, unless a live record has its path. A file
+    // that cannot be opened or read to its end, or whose path does not fit a
+    // record, is left out and told to loadProblems.
     void addFile(const char* path);
-    // Appends every folder below `folder` to the source paths, depth first.
+    // Appends every folder below `folder` to the source paths, depth first,
+    // each folder before the folders below it. The walk keeps its place on
+    // the heap, so only the length of a path bounds the depth.
     void addSubFolders(const char* folder);
     void addFolder(const char* folder, bool withSubFolders);
     void fillFileInfo(FileItem& item);
@@ -66,15 +73,19 @@ public:
     // The text shown for progress, for tests and the window alike.
     void showStatus(const char* text);
 
-    char currentPath[kMaxPathLength] = {};
+    char currentPath[kWalkBufferSize] = {};
     uint32_t blockCounter = 0;
     int32_t stopRequested = 0;
     StatusLine* statusLine = nullptr;
+    // Told about each source, folder and file a load leaves out; none in the
+    // window, which leaves them out silently.
+    LoadProblems* loadProblems = nullptr;
     AppOptions& options;
     FileListHashEngine engine;
 
 private:
-    void walkFiles(class FolderWalker& walker);
+    void walkFiles(FolderWalker& walker);
+    void leftOut(const char* path, uint32_t errorCode);
 
     ClipboardTextSource& clipboard;
 };

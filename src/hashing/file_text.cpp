@@ -6,6 +6,7 @@
 #include "common/ansi_text.h"
 #include "hashing/file_item.h"
 #include "os/locale_format.h"
+#include "os/path_separator.h"
 #include "settings/app_options.h"
 
 namespace {
@@ -57,7 +58,7 @@ const char* fileNamePart(const char* path) {
     const char* name = path;
     for (const char* at = path; *at != '\0';) {
         const size_t step = ansiCharLength(at);
-        if (step == 1 && (*at == '\\' || *at == '/')) {
+        if (step == 1 && isPathSeparator(*at)) {
             name = at + 1;
         }
         at += step;

@@ -22,6 +22,7 @@ char* formatFileTime(uint64_t fileTime, char* output, const char* fallback);
 constexpr size_t kNumberTextSize = 32;
 char* formatNumberText(const char* digits, char* output);
 
-// The part of a path after its last '\' or '/' (the whole path without one).
-// A '\' that is the second byte of a double-byte character is no separator.
+// The part of a path after its last separator (the whole path without one):
+// '\' or '/' on Windows, only '/' natively. A '\' that is the second byte of
+// a double-byte character is no separator.
 const char* fileNamePart(const char* path);

@@ -3,13 +3,9 @@
 #include <cstring>
 
 #include "common/ansi_text.h"
+#include "os/system_error.h"
 
 namespace {
-
-bool isSeparator(char c) {
-    // Windows takes '/' as well; natively '\' is an ordinary name character.
-    return c == '/' || c == folderSeparator();
-}
 
 // Length of the text before its last separator, or -1 without one. A '\'
 // that is the second byte of a double-byte character is no separator.
@@ -17,7 +13,7 @@ long lastSeparator(const char* text) {
     long found = -1;
     for (const char* at = text; *at != '\0';) {
         const size_t step = ansiCharLength(at);
-        if (step == 1 && isSeparator(*at)) {
+        if (step == 1 && isPathSeparator(*at)) {
             found = at - text;
         }
         at += step;
@@ -30,13 +26,15 @@ bool endsWithSeparator(const char* text) {
     return last >= 0 && text[last + 1] == '\0';
 }
 
-void copyCut(const char* text, char* out, size_t limit) {
-    size_t length = std::strlen(text);
-    if (length > limit - 1) {
-        length = limit - 1;
+// Copies `text` whole, or gives false with `out` empty when it reaches `limit`.
+bool copyWhole(const char* text, char* out, size_t limit) {
+    const size_t length = std::strlen(text);
+    if (length >= limit || length >= kWalkBufferSize) {
+        out[0] = '\0';
+        return false;
     }
-    std::memcpy(out, text, length);
-    out[length] = '\0';
+    std::memcpy(out, text, length + 1);
+    return true;
 }
 
 }  // namespace
@@ -60,20 +58,32 @@ bool joinPath(const char* folder, const char* name, char* out, size_t limit) {
 
 void FolderWalker::openFolder(const char* folder) {
     close();
-    copyCut(folder, directory, walkPathLimit());
-    joinPath(folder, "*.*", pattern, walkPathLimit());
+    // A folder too long to search is never cut to another folder's name.
+    if (!copyWhole(folder, directory, walkPathLimit()) ||
+        !joinPath(folder, "*.*", pattern, walkPathLimit())) {
+        openFailure = pathTooLongError();
+    }
 }
 
 void FolderWalker::openPattern(const char* patternText) {
     close();
-    copyCut(patternText, pattern, walkPathLimit());
+    if (!copyWhole(patternText, pattern, walkPathLimit())) {
+        openFailure = pathTooLongError();
+    }
+    // A pattern right under the root ("/name*", "\\name*") keeps the root as
+    // its folder, or the entries would be joined to nothing and name files
+    // of the current folder.
     const long last = lastSeparator(pattern);
-    const size_t length = last < 0 ? 0 : static_cast<size_t>(last);
+    const size_t length = last < 0 ? 0 : (last == 0 ? 1 : static_cast<size_t>(last));
     std::memcpy(directory, pattern, length);
     directory[length] = '\0';
 }
 
 bool FolderWalker::next() {
+    if (openFailure != 0) {
+        fullPath[0] = '\0';
+        return false;
+    }
     const bool found = started ? search.next(entry) : search.first(pattern, entry);
     started = true;
     if (!found) {
@@ -88,4 +98,5 @@ bool FolderWalker::next() {
 void FolderWalker::close() {
     search.close();
     started = false;
+    openFailure = 0;
 }

@@ -1,10 +1,11 @@
 #include "hashing/hash_engine.h"
 
 #include "hashing/crc32.h"
-#include "os/input_file.h"
 #include "os/message_pump.h"
+#include "os/system_error.h"
 
-HashEngine::HashEngine(CryptoService& crypto) : crypto(crypto) {}
+HashEngine::HashEngine(CryptoService& crypto, InputFileSource& files)
+    : crypto(crypto), files(files) {}
 
 HashEngine::~HashEngine() {
     releaseContext();
@@ -27,26 +28,35 @@ void HashEngine::releaseContext() {
 void HashEngine::onProgress(const char*, uint64_t, uint64_t) {}
 
 void HashEngine::hashFile(const char* path, const int32_t& stopFlag, FileItem& item) {
-    acquireContext();
+    const uint32_t contextError = acquireContext();
 
     item.md5Ok = 0;
     item.sha1Ok = 0;
+    failed = false;
+    failure = 0;
     leadingBytes[0] = leadingBytes[1] = 0;
     const HashObject md5 = crypto.createHash(cryptContext, HashAlgorithm::md5);
     const HashObject sha1 = crypto.createHash(cryptContext, HashAlgorithm::sha1);
     if (md5 == 0 && sha1 == 0) {
+        failed = true;
+        failure = contextError != 0 ? contextError : lastErrorCode();
         return;
     }
 
     InputFile file;
-    if (file.open(path)) {
+    if (!files.open(file, path)) {
+        failed = true;
+        failure = lastErrorCode();
+    } else {
         const uint64_t fileSize = file.size();
         uint32_t crcRegister = 0xFFFFFFFFu;
         uint64_t bytesDone = 0;
         for (;;) {
             const uint8_t* buffer = nullptr;
             uint32_t length = 0;
-            if (!file.readBlock(kBlockSize, buffer, length)) {
+            if (!files.readBlock(file, kBlockSize, buffer, length)) {
+                failed = true;
+                failure = lastErrorCode();
                 break;
             }
             if (bytesDone == 0 && length >= sizeof leadingBytes) {
@@ -70,13 +80,19 @@ void HashEngine::hashFile(const char* path, const int32_t& stopFlag, FileItem& i
         }
         file.close();
 
-        if (md5 != 0) {
-            item.md5Ok = crypto.getHashValue(md5, item.md5, kMd5Length);
+        // Digests of the part before a failed read would pass for the file's.
+        if (!failed) {
+            if (md5 != 0) {
+                item.md5Ok = crypto.getHashValue(md5, item.md5, kMd5Length);
+            }
+            if (sha1 != 0) {
+                item.sha1Ok = crypto.getHashValue(sha1, item.sha1, kSha1Length);
+            }
+            item.crc32 = ~crcRegister;
+        } else {
+            item.md5Ok = 0;
+            item.sha1Ok = 0;
         }
-        if (sha1 != 0) {
-            item.sha1Ok = crypto.getHashValue(sha1, item.sha1, kSha1Length);
-        }
-        item.crc32 = ~crcRegister;
     }
 
     if (md5 != 0) {

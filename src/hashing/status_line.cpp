@@ -1,21 +1,21 @@
 #include "hashing/status_line.h"
 
-#include <cstring>
+#include <string>
 
+#include "common/ansi_text.h"
+#include "hashing/terminal_text.h"
 #include "os/terminal.h"
 
-void TerminalStatusLine::show(const char* text) {
+void TerminalStatusLine::show(const char* shownText) {
     if (!isTerminal) {
         return;
     }
-    size_t length = std::strlen(text);
-    if (length > width) {
-        length = width;
-        // Never cut a UTF-8 character in two.
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
-            --length;
-        }
-    }
+    // File names may hold escape sequences that would retitle or clear the
+    // terminal.
+    const std::string safe = terminalSafeText(shownText);
+    const char* text = safe.c_str();
+    // Never cut a character in two, in UTF-8 or a double-byte code page.
+    const size_t length = wholeCharPrefixLength(text, width);
     // Back to the line's start, the text, then erase what a longer text left.
     std::fputc('\r', stream);
     std::fwrite(text, 1, length, stream);

@@ -13,9 +13,9 @@ public:
     virtual void finish() {}
 };
 
-// One line on a terminal, rewritten in place and erased at the end. When the
-// stream is not a terminal nothing at all is written, so redirected output
-// stays clean.
+// One line on a terminal, rewritten in place and erased at the end, with its
+// control characters shown as '?'. When the stream is not a terminal nothing
+// at all is written, so redirected output stays clean.
 class TerminalStatusLine : public StatusLine {
 public:
     // `width` is the most bytes a line may take, so it never wraps.

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "os/path_separator.h"
+
 // Attribute bits of a folder entry, with the values Windows gives them.
 constexpr uint32_t kAttributeDirectory = 0x10;
 // Natively: a FIFO, socket or device node, which must never be opened.
@@ -18,10 +20,6 @@ struct FolderEntry {
     uint32_t attributes;
     char name[kEntryNameSize];
 };
-
-// The separator a walk puts between a folder and an entry name: '\' on
-// Windows, '/' elsewhere.
-char folderSeparator();
 
 // The length a walked path must stay below: 323 on Windows, where the narrow
 // file functions cannot reach further anyway, PATH_MAX elsewhere.
@@ -50,7 +48,12 @@ public:
     bool next(FolderEntry& entry);
     void close();
     bool isOpen() const { return state != nullptr; }
+    // Why the last first or next gave false: 0 when the folder was read to
+    // its end (or nothing matched), else the platform's error code of the
+    // folder that could not be opened or listed.
+    uint32_t error() const { return failure; }
 
 private:
     void* state = nullptr;
+    uint32_t failure = 0;
 };

@@ -35,3 +35,19 @@ private:
     uint32_t chunkStart = 0;
     uint32_t chunkEnd = 0;
 };
+
+// How the hashing engine opens and reads its files: the platform's files as
+// they are, or in tests a stand-in whose reads fail part-way, as a bad disk's
+// do. On a failure the calling thread's last error code says why.
+class InputFileSource {
+public:
+    virtual ~InputFileSource() = default;
+    virtual bool open(InputFile& file, const char* path) { return file.open(path); }
+    virtual bool readBlock(InputFile& file, uint32_t capacity, const uint8_t*& data,
+                           uint32_t& length) {
+        return file.readBlock(capacity, data, length);
+    }
+};
+
+// The platform's files, read as they are.
+InputFileSource& platformInputFiles();

@@ -18,6 +18,17 @@ TEST(ErrorTextTest, KnownCodeGivesTheSystemsTextUnknownCodeDoesNotBreak) {
     EXPECT_STRNE(notFound, accessDenied);
 }
 
+// A code the system has no message for gives the same text on both
+// platforms, never one the C library makes up ("Unknown error 99999").
+TEST(ErrorTextTest, CodeWithoutAMessageGivesUnknownError) {
+    for (const uint32_t code : {99999u, 0x7FFF1234u, 0xFFFFFFF0u}) {
+        SCOPED_TRACE(code);
+        char text[ERROR_TEXT_SIZE] = "previous";
+        errorText(code, text);
+        EXPECT_STREQ(text, "Unknown Error");
+    }
+}
+
 TEST(ErrorTextTest, StoresOnlyMessagesThatFit) {
     struct Case {
         const char* name;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "os/path_separator.h"
+
 namespace {
 
 struct SiblingCase {
@@ -19,7 +21,6 @@ TEST(SiblingPathTest, ReplacesTheExtensionOfTheFileNameOnly) {
         {"C:\\Tools\\crumble.wick.exe", ".cfg", "C:\\Tools\\crumble.wick.cfg"},
         {"/opt/crumblewick", ".cfg", "/opt/crumblewick.cfg"},
         {"/home/me/v1.2/crumblewick", "_lng.ini", "/home/me/v1.2/crumblewick_lng.ini"},
-        {"C:\\v1.2\\tool", ".cfg", "C:\\v1.2\\tool.cfg"},
         {"/mixed\\sep.d/tool", ".cfg", "/mixed\\sep.d/tool.cfg"},
         {"tool.", ".cfg", "tool.cfg"},
         {".hidden", ".cfg", ".cfg"},
@@ -31,6 +32,14 @@ TEST(SiblingPathTest, ReplacesTheExtensionOfTheFileNameOnly) {
         ASSERT_TRUE(siblingPath(test.modulePath, test.suffix, out, sizeof out));
         EXPECT_STREQ(out, test.expected);
     }
+}
+
+// '\' separates folders on Windows only; natively it belongs to the name.
+TEST(SiblingPathTest, BackslashFollowsThePlatform) {
+    const bool windows = folderSeparator() == '\\';
+    char out[260];
+    ASSERT_TRUE(siblingPath("C:\\v1.2\\tool", ".cfg", out, sizeof out));
+    EXPECT_STREQ(out, windows ? "C:\\v1.2\\tool.cfg" : "C:\\v1.cfg");
 }
 
 TEST(SiblingPathTest, WorksInPlace) {

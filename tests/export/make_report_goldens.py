@@ -9,18 +9,18 @@ def b(s): return s.encode(enc)
 titles = ["檔名","MD5","SHA1","CRC32","全稱路徑","更新時間","被建立的時間","檔案大小","檔案版本","產品版本","相同","副檔名"]
 widths = [50,64,64,20,120,120,120,120,120,120,120,20]
 items = [
- ("C:\\data\\a b.txt",1,12,1,"",""),
- ("C:\\data\\R&D, \"q\".dll",2,0,0,"1.2.3.4"," 1, 2"),
- ("C:\\data\\0123456789012345678901234567890123456789012345678報.txt",3,999,0,"",""),
- ("C:\\data\\abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.bin",4,7,0,"",""),
- ("C:\\data\\清單.txt",1,12,1,"",""),
+ ("C:/data/a b.txt",1,12,1,"",""),
+ ("C:/data/R&D, \"q\".dll",2,0,0,"1.2.3.4"," 1, 2"),
+ ("C:/data/0123456789012345678901234567890123456789012345678報.txt",3,999,0,"",""),
+ ("C:/data/abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.bin",4,7,0,"",""),
+ ("C:/data/清單.txt",1,12,1,"",""),
 ]
 def cells(it):
     path,seed,size,group,fv,pv = it
     md5 = "".join("%02x" % ((seed+i)&255) for i in range(16))
     sha1 = "".join("%02x" % ((seed*3+i)&255) for i in range(20))
     crc = "%08x" % ((0x01020304*seed) & 0xffffffff)
-    name = path.split("\\")[-1]
+    name = path.split("/")[-1]
     ext = path.rsplit(".",1)[1]
     return [b(x) for x in [name,md5,sha1,crc,path,"N / A","N / A",str(size),fv,pv,str(group) if group else "",ext]]
 rows = [cells(i) for i in items]

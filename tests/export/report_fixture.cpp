@@ -27,16 +27,16 @@ FileItem& ReportFixtureList::add(const char* path, uint8_t digestSeed, uint64_t 
 }
 
 void ReportFixtureList::fill() {
-    FileItem& first = add("C:\\data\\a b.txt", 1, 12);
+    FileItem& first = add("C:/data/a b.txt", 1, 12);
     first.identicalGroup = 1;
-    FileItem& tools = add("C:\\data\\R&D, \"q\".dll", 2, 0);
+    FileItem& tools = add("C:/data/R&D, \"q\".dll", 2, 0);
     std::snprintf(tools.fileVersion, sizeof tools.fileVersion, "1.2.3.4");
     std::snprintf(tools.productVersion, sizeof tools.productVersion, " 1, 2");
     // 49 ASCII bytes, then a character that lies across byte 50 in UTF-8 and
     // in code page 950 alike.
-    add("C:\\data\\0123456789012345678901234567890123456789012345678\xE5\xA0\xB1.txt", 3, 999);
-    add("C:\\data\\abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.bin", 4, 7);
-    FileItem& copy = add("C:\\data\\\xE6\xB8\x85\xE5\x96\xAE.txt", 1, 12);
+    add("C:/data/0123456789012345678901234567890123456789012345678\xE5\xA0\xB1.txt", 3, 999);
+    add("C:/data/abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.bin", 4, 7);
+    FileItem& copy = add("C:/data/\xE6\xB8\x85\xE5\x96\xAE.txt", 1, 12);
     copy.identicalGroup = 1;
 }
 

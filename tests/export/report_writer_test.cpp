@@ -79,7 +79,7 @@ TEST_F(ReportWriterTest, EmptyListGivesOnlyTheMarkupFrame) {
 }
 
 TEST_F(ReportWriterTest, NoShownColumnLeavesOnlyTheItemFrame) {
-    fixture.add("C:\\a.txt", 1, 1);
+    fixture.add("C:/a.txt", 1, 1);
     fixture.showColumns({});
     const std::string rule(50, '=');
     EXPECT_EQ(report(kFormatText), rule + "\r\n" + rule + "\r\n\r\n");
@@ -91,7 +91,7 @@ TEST_F(ReportWriterTest, NoShownColumnLeavesOnlyTheItemFrame) {
 }
 
 TEST_F(ReportWriterTest, HiddenColumnsAreLeftOutInShownOrder) {
-    fixture.add("C:\\dir\\x.txt", 1, 5);
+    fixture.add("C:/dir/x.txt", 1, 5);
     fixture.showColumns({kColumnExtension, kColumnSize, kColumnFileName});
     EXPECT_EQ(report(kFormatTabDelimited), "txt\t5\tx.txt\t\r\n");
     const std::string xml = report(kFormatXml);
@@ -106,7 +106,7 @@ TEST_F(ReportWriterTest, HiddenColumnsAreLeftOutInShownOrder) {
 }
 
 TEST_F(ReportWriterTest, TextTitlesArePaddedNotCut) {
-    fixture.add("C:\\a.txt", 1, 1);
+    fixture.add("C:/a.txt", 1, 1);
     fixture.showColumns({kColumnFileName, kColumnExtension});
     fixture.list.columns[kColumnFileName].title = "Twenty bytes title!!";
     fixture.list.columns[kColumnExtension].title = "Ext";
@@ -132,7 +132,7 @@ TEST_F(ReportWriterTest, TabularCellsArePaddedAndCutToWholeCharacters) {
         fixture.list.releaseItems();
         fixture.list.init(nullptr);
         fixture.showColumns({kColumnFileName, kColumnFileVersion});
-        fixture.add(("C:\\d\\" + test.fileName).c_str(), 1, 1);
+        fixture.add(("C:/d/" + test.fileName).c_str(), 1, 1);
         const std::string nameCell = test.kept + std::string(50 - test.kept.size(), ' ') + " ";
         // The empty version cell is its width of 120 and one space.
         EXPECT_EQ(report(kFormatTabular), nameCell + std::string(121, ' ') + "\r\n");
@@ -158,15 +158,15 @@ TEST_F(ReportWriterTest, CommaFieldsAreQuotedOnlyWhenTheyMustBe) {
         fixture.list.releaseItems();
         fixture.list.init(nullptr);
         fixture.showColumns({kColumnFileVersion, kColumnExtension});
-        FileItem& item = fixture.add("C:\\a.txt", 1, 1);
+        FileItem& item = fixture.add("C:/a.txt", 1, 1);
         std::snprintf(item.fileVersion, sizeof item.fileVersion, "%s", test.value);
         EXPECT_EQ(report(kFormatCommaDelimited), std::string(test.expected) + ",txt\r\n");
     }
 }
 
 TEST_F(ReportWriterTest, IdenticalFilesKeepTheirColourOnlyWhenMarked) {
-    fixture.add("C:\\one.txt", 1, 1).identicalGroup = 1;
-    fixture.add("C:\\two.txt", 2, 1);
+    fixture.add("C:/one.txt", 1, 1).identicalGroup = 1;
+    fixture.add("C:/two.txt", 2, 1);
     fixture.showColumns({kColumnExtension});
     const struct {
         int32_t markIdenticals;
@@ -213,7 +213,7 @@ TEST_F(ReportWriterTest, LanguageFileSetsCharsetAndDirection) {
         {"rtl=1\r\n", "</title></head>\r\n<body>\r\n<table dir=\"rtl\"><tr><td>\r\n <h3>",
          "</table>\r\n</table>\r\n</body></html>", false},
     };
-    fixture.add("C:\\a.txt", 1, 1);
+    fixture.add("C:/a.txt", 1, 1);
     for (const auto& test : cases) {
         SCOPED_TRACE(test.general);
         const std::string file =
@@ -360,7 +360,7 @@ TEST_F(ReportWriterTest, UnwritablePathFailsBeforeAnyByte) {
 }
 
 TEST_F(ReportWriterTest, UnknownFormatWritesNoItem) {
-    fixture.add("C:\\a.txt", 1, 1);
+    fixture.add("C:/a.txt", 1, 1);
     const std::string path = dir.path("unknown.out");
     ShownError error;
     EXPECT_FALSE(writeAllItems(fixture.list, path.c_str(), 8));
@@ -381,7 +381,7 @@ public:
 TEST_F(ReportWriterTest, FailedItemStopsTheItemsButNotTheTrailingPart) {
     FailingList list(fixture.options, fixture.clipboard);
     list.init(nullptr);
-    for (const char* path : {"C:\\first.txt", "C:\\second.txt", "C:\\third.txt"}) {
+    for (const char* path : {"C:/first.txt", "C:/second.txt", "C:/third.txt"}) {
         FileItem item;
         item.setPath(path);
         list.addItem(item);
@@ -402,9 +402,9 @@ protected:
     void SetUp() override {
         fixture.list.init(&control);
         fixture.list.insertColumns();
-        fixture.add("C:\\a.txt", 1, 1);
-        fixture.add("C:\\b.txt", 2, 2);
-        fixture.add("C:\\c.txt", 3, 3);
+        fixture.add("C:/a.txt", 1, 1);
+        fixture.add("C:/b.txt", 2, 2);
+        fixture.add("C:/c.txt", 3, 3);
         fixture.list.fillList(false);
         fixture.showColumns({kColumnFileName});
     }

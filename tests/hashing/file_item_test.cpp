@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "hashing/file_columns.h"
 #include "hashing/file_text.h"
 #include "lang/string_cache.h"
+#include "os/path_length.h"
+#include "os/path_separator.h"
 #include "resource_ids.h"
 #include "settings/app_options.h"
 
@@ -70,16 +74,30 @@ TEST(FileItemTest, PathCells) {
         const char* name;
         const char* extension;
     };
-    const Case cases[] = {
-        {"C:\\docs\\report.txt", "report.txt", "txt"},
-        {"C:\\v1.2\\README", "README", "2\\README"},
+    const Case shared[] = {
         {"/home/u/v1.2/README", "README", "2/README"},
-        {"C:\\a.b\\c.tar.gz", "c.tar.gz", "gz"},
+        {"/a.b/c.tar.gz", "c.tar.gz", "gz"},
         {"nodot", "nodot", ""},
         {"dir/", "", ""},
+    };
+    // '\' separates folders on Windows only; natively it is a name character.
+    const Case windows[] = {
+        {"C:\\docs\\report.txt", "report.txt", "txt"},
+        {"C:\\v1.2\\README", "README", "2\\README"},
+        {"C:\\a.b\\c.tar.gz", "c.tar.gz", "gz"},
         // Code page 950: "\xB3\x5C" is one character whose second byte is '\'.
         {"C:\\\xB3\x5C\\file.txt", "file.txt", "txt"},
     };
+    const Case native[] = {
+        {"/home/back\\slash", "back\\slash", ""},
+        {"/data/C:\\docs\\report.txt", "C:\\docs\\report.txt", "txt"},
+    };
+    std::vector<Case> cases(std::begin(shared), std::end(shared));
+    if (folderSeparator() == '\\') {
+        cases.insert(cases.end(), std::begin(windows), std::end(windows));
+    } else {
+        cases.insert(cases.end(), std::begin(native), std::end(native));
+    }
     for (const Case& c : cases) {
         FileItem item = itemWithPath(c.path);
         EXPECT_EQ(cell(item, kColumnFileName), c.name) << c.path;
@@ -88,10 +106,31 @@ TEST(FileItemTest, PathCells) {
     }
 }
 
-TEST(FileItemTest, LongPathsAreCutWhenStored) {
-    const std::string longPath(400, 'x');
+// Stored whole up to the platform's limit (259 characters on Windows, far
+// more natively) and refused beyond it, never cut to another path.
+TEST(FileItemTest, PathsAreStoredWholeOrRefused) {
+    const size_t limit = maxPathLength();
+    EXPECT_GE(limit, folderSeparator() == '\\' ? 260u : 4096u);
+    for (const size_t length : {limit / 2, limit - 1}) {
+        const std::string path(length, 'x');
+        FileItem item;
+        EXPECT_TRUE(item.setPath(path.c_str())) << length;
+        EXPECT_EQ(item.path, path);
+    }
+    FileItem item = itemWithPath("kept");
+    EXPECT_FALSE(item.setPath(std::string(limit, 'y').c_str()));
+    EXPECT_EQ(item.path, "kept");
+}
+
+// The path is the record's own: a copy holds its own, as the store's growth
+// copies every record.
+TEST(FileItemTest, CopiesHoldTheirOwnPath) {
+    const std::string longPath(maxPathLength() - 1, 'z');
     FileItem item = itemWithPath(longPath.c_str());
-    EXPECT_EQ(std::string(item.path), longPath.substr(0, kMaxPathLength - 1));
+    FileItem copy(item);
+    item.setPath("changed");
+    EXPECT_EQ(copy.path, longPath);
+    EXPECT_EQ(cell(copy, kColumnFullPath), longPath);
 }
 
 TEST(FileItemTest, DigestCellsFollowTheUpperCaseOption) {

@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,69 @@ protected:
         list.init(nullptr);
     }
 
+    std::vector<std::string> livePaths() {
+        std::vector<std::string> paths;
+        for (int i = 0; i < list.itemCount(); ++i) {
+            if (!list.itemAt(i)->isRemoved()) {
+                paths.push_back(list.fileAt(i)->path);
+            }
+        }
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+
+    std::string cell(int index, int column) {
+        char buffer[kMinCellBuffer];
+        return list.fileAt(index)->getColumnText(column, buffer);
+    }
+
     TempDir dir;
     AppOptions options;
     FileList list;
 };
+
+// Paths beyond Windows' 260 characters are ordinary here: three files in a
+// folder with a 255-character name are three records with their whole paths.
+TEST_F(FileListPosixTest, PathsLongerThanTheWindowsLimitAreKeptWhole) {
+    const std::string name(255, 'd');
+    const std::string folder = dir.makeDir(name);
+    ASSERT_GE(folder.size() + 2, 260u);
+    const std::vector<std::string> files = {dir.writeFile(name + "/a", "1"),
+                                            dir.writeFile(name + "/b", "22"),
+                                            dir.writeFile(name + "/c", "333")};
+    options.sourcePaths = {folder};
+    list.reload();
+    EXPECT_EQ(livePaths(), files);
+    for (int i = 0; i < list.itemCount(); ++i) {
+        const std::string leaf = cell(i, kColumnFileName);
+        ASSERT_EQ(leaf.size(), 1u);
+        EXPECT_EQ(list.fileAt(i)->size, static_cast<uint64_t>(leaf[0] - 'a' + 1));
+    }
+}
+
+// File names here tell letter case apart: README and readme are two files,
+// two records; a second load finds each again rather than merging them.
+TEST_F(FileListPosixTest, NamesThatDifferInCaseAreTwoRecords) {
+    const std::string upper = dir.writeFile("README", "upper");
+    const std::string lower = dir.writeFile("readme", "lower");
+    options.sourcePaths = {upper, lower};
+    list.reload();
+    EXPECT_EQ(livePaths(), (std::vector<std::string>{upper, lower}));
+    list.reload();
+    EXPECT_EQ(list.itemCount(), 2);
+    EXPECT_EQ(livePaths(), (std::vector<std::string>{upper, lower}));
+}
+
+// '\' is a name character here: a file named back\slash shows its whole
+// name, and its folder is the one it is in.
+TEST_F(FileListPosixTest, BackslashIsPartOfTheName) {
+    const std::string path = dir.writeFile("back\\slash", "b");
+    options.sourcePaths = {dir.path("back*")};
+    list.reload();
+    ASSERT_EQ(list.itemCount(), 1);
+    EXPECT_EQ(std::string(list.fileAt(0)->path), path);
+    EXPECT_EQ(cell(0, kColumnFileName), "back\\slash");
+}
 
 // A link back up the tree would make the subfolder walk endless: it is
 // listed as a folder but never entered.

@@ -9,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "hashing/identical_marks.h"
 #include "hashing/status_line.h"
 #include "lang/string_cache.h"
 #include "os/clipboard_text.h"
 #include "os/folder_search.h"
+#include "os/path_length.h"
+#include "os/system_error.h"
 #include "resource_ids.h"
 #include "settings/app_options.h"
+#include "support/failing_input_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -57,11 +61,23 @@ private:
     int matches = 0;
 };
 
+// Everything a load run told it left out, in order.
+class RecordingProblems : public LoadProblems {
+public:
+    void onLeftOut(const char* path, uint32_t errorCode) override {
+        paths.push_back(path);
+        codes.push_back(errorCode);
+    }
+    std::vector<std::string> paths;
+    std::vector<uint32_t> codes;
+};
+
 class FileListTest : public ::testing::Test {
 protected:
-    FileListTest() : list(options, platformCryptoService(), clipboard), status(list) {
+    FileListTest() : list(options, platformCryptoService(), clipboard, files), status(list) {
         list.init(nullptr);
         list.statusLine = &status;
+        list.loadProblems = &problems;
     }
 
     std::string sep() const { return std::string(1, folderSeparator()); }
@@ -107,8 +123,10 @@ protected:
     TempDir dir;
     AppOptions options;
     FakeClipboard clipboard;
+    FailingInputFiles files;
     FileList list;
     RecordingStatus status;
+    RecordingProblems problems;
 };
 
 TEST_F(FileListTest, VersionsComeFromExecutablesOnlyAndOnlyWhenAskedFor) {
@@ -151,6 +169,108 @@ TEST_F(FileListTest, PatternAndMissingSources) {
     options.sourcePaths = {dir.path("*.txt"), dir.path("missing.bin"), dir.path("nothing*")};
     list.reload();
     EXPECT_EQ(livePaths(), std::vector<std::string>{dir.path("keep.txt")});
+}
+
+// Each source, folder or file a load leaves out is told once, with the
+// platform's reason; a pattern that matches nothing leaves nothing out.
+TEST_F(FileListTest, WhatALoadLeavesOutIsToldOnceEach) {
+    const std::string good = dir.writeFile("good.txt", "g");
+    const std::string missingFile = dir.path("missing.bin");
+    const std::string missingFolder = dir.path("gone");
+    const std::string patternInMissingFolder = dir.path("gone") + sep() + "*.txt";
+    const std::string tooLong = dir.path(std::string(maxPathLength(), 'n'));
+    options.sourcePaths = {missingFile,   good,   dir.path("nothing*"), patternInMissingFolder,
+                           missingFolder, tooLong};
+    list.reload();
+    EXPECT_EQ(livePaths(), std::vector<std::string>{good});
+    EXPECT_EQ(problems.paths, (std::vector<std::string>{missingFile, patternInMissingFolder,
+                                                        missingFolder, tooLong}));
+    for (uint32_t code : problems.codes) {
+        EXPECT_NE(code, 0u);
+    }
+
+    // The subfolder walk tells about a folder it cannot list.
+    problems.paths.clear();
+    list.addFolder(missingFolder.c_str(), true);
+    EXPECT_EQ(problems.paths, std::vector<std::string>{missingFolder});
+    EXPECT_EQ(options.sourcePaths.back(), missingFolder);
+}
+
+// A file whose read fails before its end has no digest: it is left out like
+// a file that cannot be opened, never listed with digests of its first part.
+TEST_F(FileListTest, FileWhoseReadFailsPartWayIsLeftOutAndTold) {
+    const std::string folder = folderWith("disk", {"good.bin"});
+    const std::string bad = dir.writeFile("disk" + sep() + "bad.bin", std::string(3 * 4096, 'b'));
+    files.path = bad;
+    files.failAtRead = 2;
+    files.errorCode = 23;
+    options.sourcePaths = {folder};
+    list.reload();
+    EXPECT_EQ(livePaths(), in(folder, {"good.bin"}));
+    EXPECT_EQ(problems.paths, std::vector<std::string>{bad});
+    EXPECT_EQ(problems.codes, std::vector<uint32_t>{23});
+
+    // Read whole the next time, it is listed.
+    files.path.clear();
+    problems.paths.clear();
+    list.reload();
+    EXPECT_EQ(livePaths(), in(folder, {"bad.bin", "good.bin"}));
+    EXPECT_TRUE(problems.paths.empty());
+}
+
+// A path the record cannot hold whole is left out, never cut to another
+// file's name.
+TEST_F(FileListTest, PathBeyondThePlatformLimitIsLeftOutNotCut) {
+    const std::string tooLong(maxPathLength(), 'p');
+    list.addFile(tooLong.c_str());
+    EXPECT_EQ(list.itemCount(), 0);
+    EXPECT_EQ(problems.paths, std::vector<std::string>{tooLong});
+    EXPECT_EQ(problems.codes, std::vector<uint32_t>{pathTooLongError()});
+}
+
+TEST_F(FileListTest, StopIsNotAProblem) {
+    const std::string big = dir.writeFile("big.bin", std::string(200 * 4096, 'b'));
+    status.stopAt = big;
+    options.sourcePaths = {big};
+    list.reload();
+    EXPECT_EQ(list.itemCount(), 0);
+    EXPECT_TRUE(problems.paths.empty());
+}
+
+TEST_F(FileListTest, RowColoursFollowBothOptionsAndTheGroupWins) {
+    struct Case {
+        const char* name;
+        int32_t markIdenticals;
+        int32_t markClipboard;
+        int32_t group;
+        int32_t clipMatch;
+        uint32_t text;
+        uint32_t background;
+    };
+    const uint32_t plainText = 0x123456;
+    const uint32_t plainBack = 0xABCDEF;
+    const Case cases[] = {
+        {"no marks", 1, 1, 0, 0, plainText, plainBack},
+        {"clipboard match", 1, 1, 0, 2, kMarkedTextColour, kClipboardMatchColour},
+        {"clipboard option off", 1, 0, 0, 1, plainText, plainBack},
+        {"group", 1, 1, 3, 0, kMarkedTextColour, groupColour(3)},
+        {"group option off", 0, 1, 3, 0, plainText, plainBack},
+        {"group wins over clipboard", 1, 1, 2, 1, kMarkedTextColour, groupColour(2)},
+        {"clipboard when groups are off", 0, 1, 2, 1, kMarkedTextColour, kClipboardMatchColour},
+        {"both options off", 0, 0, 2, 1, plainText, plainBack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.markIdenticals = c.markIdenticals;
+        options.markHashInClipboard = c.markClipboard;
+        FileItem item;
+        item.identicalGroup = c.group;
+        item.clipMatch = c.clipMatch;
+        CustomDrawInfo draw = {kDrawSubItemPrePaint, 0, 1, 0, plainText, plainBack};
+        list.customDrawSubItem(item, draw);
+        EXPECT_EQ(draw.textColour, c.text);
+        EXPECT_EQ(draw.backgroundColour, c.background);
+    }
 }
 
 TEST_F(FileListTest, VanishedFolderDropsItsFilesButAVanishedFileKeepsItsRecord) {
@@ -348,6 +468,52 @@ TEST_F(FileListTest, SubFoldersAreAddedDepthFirstOnce) {
     dir.writeFile("top" + sep() + "later" + sep() + "new", "n");
     list.reload();
     EXPECT_EQ(livePaths(), std::vector<std::string>{a + sep() + "deep" + sep() + "file"});
+}
+
+// Pre-order: every folder comes before the folders below it, and those come
+// right after it, before its next sibling.
+TEST_F(FileListTest, SubFoldersComeEachBeforeItsOwnSubtree) {
+    const std::string top = dir.makeDir("tree");
+    for (const char* name : {"a", "a/x", "a/x/deep", "a/y", "b", "b/z", "c"}) {
+        std::string native = std::string("tree/") + name;
+        std::replace(native.begin(), native.end(), '/', folderSeparator());
+        dir.makeDir(native);
+    }
+    list.addFolder(top.c_str(), true);
+    const std::vector<std::string>& added = options.sourcePaths;
+    ASSERT_EQ(added.size(), 8u);
+    EXPECT_EQ(added[0], top);
+    for (size_t i = 0; i < added.size(); ++i) {
+        const std::string below = added[i] + sep();
+        size_t end = i + 1;
+        while (end < added.size() && added[end].rfind(below, 0) == 0) {
+            ++end;
+        }
+        for (size_t j = end; j < added.size(); ++j) {
+            EXPECT_NE(added[j].rfind(below, 0), 0u) << added[j] << " is apart from " << added[i];
+        }
+    }
+    EXPECT_EQ(std::set<std::string>(added.begin(), added.end()).size(), added.size());
+}
+
+// A chain of folders as deep as paths allow (2,000 natively) is walked
+// without using stack or an open search per level.
+TEST_F(FileListTest, DeepChainOfFoldersIsWalkedWhole) {
+    const size_t room = maxPathLength() - dir.path("").size() - 8;
+    const size_t depth = std::min<size_t>(2000, room / 2);
+    std::vector<std::string> expected;
+    std::string relative = "c";
+    expected.push_back(dir.makeDir(relative));
+    for (size_t i = 1; i < depth; ++i) {
+        relative += sep() + "c";
+        expected.push_back(dir.makeDir(relative));
+    }
+    const std::string deepest = dir.writeFile(relative + sep() + "f", "deep");
+    list.addFolder(expected.front().c_str(), true);
+    EXPECT_EQ(options.sourcePaths, expected);
+    EXPECT_TRUE(problems.paths.empty());
+    list.reload();
+    EXPECT_EQ(livePaths(), std::vector<std::string>{deepest});
 }
 
 }  // namespace

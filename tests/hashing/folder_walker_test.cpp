@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "os/system_error.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -50,6 +51,42 @@ TEST(FolderWalkerTest, PatternGivesMatchingEntriesOfItsFolder) {
 
     walker.openPattern(dir.path("*.none").c_str());
     EXPECT_FALSE(walker.next());
+}
+
+// The folder of a pattern right under the root is the root, not the current
+// folder: its entries come with the root in their paths.
+TEST(FolderWalkerTest, PatternUnderTheRootWalksTheRoot) {
+    const std::string sep(1, folderSeparator());
+    FolderWalker walker;
+    walker.openPattern((sep + "*").c_str());
+    EXPECT_EQ(std::string(walker.directory), sep);
+    int entries = 0;
+    while (walker.next()) {
+        ++entries;
+        EXPECT_EQ(std::string(walker.fullPath), sep + walker.name());
+    }
+    EXPECT_GT(entries, 0);
+    EXPECT_EQ(walker.error(), 0u);
+}
+
+TEST(FolderWalkerTest, FolderThatCannotBeListedSaysWhy) {
+    TempDir dir;
+    FolderWalker walker;
+    walker.openFolder(dir.path("missing").c_str());
+    EXPECT_FALSE(walker.next());
+    EXPECT_NE(walker.error(), 0u);
+    // Too long to search: never cut to a shorter folder's name.
+    const std::string tooLong = dir.path(std::string(kWalkBufferSize, 'x'));
+    walker.openFolder(tooLong.c_str());
+    EXPECT_FALSE(walker.next());
+    EXPECT_EQ(walker.error(), pathTooLongError());
+    walker.openPattern((tooLong + "*").c_str());
+    EXPECT_FALSE(walker.next());
+    EXPECT_EQ(walker.error(), pathTooLongError());
+    // A pattern that matches nothing is no failure.
+    walker.openPattern(dir.path("nothing*").c_str());
+    EXPECT_FALSE(walker.next());
+    EXPECT_EQ(walker.error(), 0u);
 }
 
 TEST(FolderWalkerTest, BarePatternHasNoFolder) {

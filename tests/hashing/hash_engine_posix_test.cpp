@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include <sys/socket.h>
@@ -28,6 +29,20 @@ void expectRefused(const std::string& path) {
     EXPECT_EQ(item.md5Ok, 0);
     EXPECT_EQ(item.sha1Ok, 0);
     EXPECT_EQ(item.crc32, kUntouched);
+}
+
+// The kernel's view of this process's memory is a regular file whose reads
+// fail (nothing is mapped at its start): a real read error, not a digest of
+// nothing.
+TEST(HashEnginePosixTest, ReadErrorOfARealFileGivesNoDigest) {
+    HashEngine engine;
+    FileItem item{};
+    const int32_t stop = 0;
+    engine.hashFile("/proc/self/mem", stop, item);
+    EXPECT_EQ(item.md5Ok, 0);
+    EXPECT_EQ(item.sha1Ok, 0);
+    EXPECT_TRUE(engine.lastFailed());
+    EXPECT_EQ(engine.lastFailure(), static_cast<uint32_t>(EIO));
 }
 
 TEST(HashEnginePosixTest, SpecialFilesAreRefusedWithoutBlocking) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/failing_input_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -239,6 +240,53 @@ TEST(HashEngineTest, FolderIsNotAFile) {
     EXPECT_EQ(item.md5Ok, 0);
     EXPECT_EQ(item.crc32, 0x12345678u);
     EXPECT_TRUE(engine.calls.empty());
+}
+
+// A read that fails before the end must not finalise digests over the part
+// read: the file has no digest at all, and the engine says why.
+TEST(HashEngineTest, FailedReadGivesNoDigestsAndItsErrorCode) {
+    TempDir dir;
+    const std::string path = dir.writeFile("five-blocks", pseudoRandomBytes(5 * 4096));
+    struct Case {
+        int failAtRead;
+        size_t progressCalls;
+    };
+    // The first read, one part-way, and the last one, which would find the end.
+    const Case cases[] = {{1, 0}, {3, 2}, {6, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failAtRead);
+        FailingInputFiles files;
+        files.path = path;
+        files.failAtRead = c.failAtRead;
+        files.errorCode = 1117;
+        RecordingEngine engine(platformCryptoService(), files);
+        FileItem item{};
+        item.crc32 = 0x12345678u;
+        const int32_t stop = 0;
+        engine.hashFile(path.c_str(), stop, item);
+        EXPECT_EQ(item.md5Ok, 0);
+        EXPECT_EQ(item.sha1Ok, 0);
+        EXPECT_EQ(item.crc32, 0x12345678u);
+        EXPECT_EQ(engine.calls.size(), c.progressCalls);
+        EXPECT_TRUE(engine.lastFailed());
+        EXPECT_EQ(engine.lastFailure(), 1117u);
+
+        // The same engine hashes the next file as if nothing had happened.
+        const FileItem next = hashPath(engine, dir.writeFile("next", ""));
+        EXPECT_NE(next.md5Ok, 0);
+        EXPECT_FALSE(engine.lastFailed());
+        EXPECT_EQ(engine.lastFailure(), 0u);
+    }
+}
+
+TEST(HashEngineTest, FileThatCannotBeOpenedIsAFailureAndAStopIsNot) {
+    TempDir dir;
+    HashEngine engine;
+    hashPath(engine, dir.path("missing"));
+    EXPECT_TRUE(engine.lastFailed());
+    EXPECT_NE(engine.lastFailure(), 0u);
+    hashPath(engine, dir.writeFile("stopped", pseudoRandomBytes(3 * 4096)), 1);
+    EXPECT_FALSE(engine.lastFailed());
 }
 
 TEST(HashEngineTest, StopFlagOneAtStartReadsOneBlockAndHashesNone) {

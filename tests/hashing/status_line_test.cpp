@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "os/code_page.h"
+
 namespace {
 
 // Everything a status line wrote to its stream.
@@ -34,8 +36,22 @@ TEST(TerminalStatusLineTest, NeverCutsACharacterInTwo) {
     std::FILE* stream = std::tmpfile();
     ASSERT_NE(stream, nullptr);
     TerminalStatusLine line(stream, true, 4);
-    line.show("ab\xE8\xBC\x89");  // "ab" and one three-byte character
-    EXPECT_EQ(written(stream), "\rab\x1b[K");
+    if (narrowTextIsUtf8()) {
+        line.show("ab\xE8\xBC\x89");  // "ab" and one three-byte character
+        EXPECT_EQ(written(stream), "\rab\x1b[K");
+    } else {
+        line.show("abc\xB3\x5C");  // "abc" and one double-byte character
+        EXPECT_EQ(written(stream), "\rabc\x1b[K");
+    }
+    std::fclose(stream);
+}
+
+TEST(TerminalStatusLineTest, ControlCharactersOfANameNeverReachTheTerminal) {
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    TerminalStatusLine line(stream, true, 12);
+    line.show("x\x1b]0;t\x07\x1b[2J");
+    EXPECT_EQ(written(stream), "\rx?]0;t??[2J\x1b[K");
     std::fclose(stream);
 }
 

@@ -1,5 +1,6 @@
 #include "os/folder_search.h"
 
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -59,8 +60,17 @@ uint32_t entryAttributes(DIR* folder, const dirent* entry) {
     return attributesOf(status) | kAttributeReparsePoint;
 }
 
-bool readMatching(SearchState& state, FolderEntry& entry) {
-    while (const dirent* found = readdir(state.folder)) {
+// False at the end, with `failure` 0, or when the listing fails, with its
+// error code.
+bool readMatching(SearchState& state, FolderEntry& entry, uint32_t& failure) {
+    failure = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* found = readdir(state.folder);
+        if (found == nullptr) {
+            failure = static_cast<uint32_t>(errno);
+            return false;
+        }
         if (std::strlen(found->d_name) >= sizeof entry.name ||
             !wildcardMatch(state.namePattern.c_str(), found->d_name)) {
             continue;
@@ -69,14 +79,9 @@ bool readMatching(SearchState& state, FolderEntry& entry) {
         std::strcpy(entry.name, found->d_name);
         return true;
     }
-    return false;
 }
 
 }  // namespace
-
-char folderSeparator() {
-    return '/';
-}
 
 size_t walkPathLimit() {
     return PATH_MAX;
@@ -92,6 +97,7 @@ uint32_t fileAttributes(const char* path) {
 
 bool FolderSearch::first(const char* pattern, FolderEntry& entry) {
     close();
+    failure = 0;
     const char* slash = std::strrchr(pattern, '/');
     std::string folder;
     if (slash == nullptr) {
@@ -103,12 +109,13 @@ bool FolderSearch::first(const char* pattern, FolderEntry& entry) {
     }
     DIR* opened = opendir(folder.c_str());
     if (opened == nullptr) {
+        failure = static_cast<uint32_t>(errno);
         return false;
     }
     auto* search = new SearchState{opened, slash == nullptr ? pattern : slash + 1};
     state = search;
-    if (!readMatching(*search, entry)) {
-        close();
+    if (!readMatching(*search, entry, failure)) {
+        close();  // keeps `failure`
         return false;
     }
     return true;
@@ -118,7 +125,7 @@ bool FolderSearch::next(FolderEntry& entry) {
     if (state == nullptr) {
         return false;
     }
-    return readMatching(*static_cast<SearchState*>(state), entry);
+    return readMatching(*static_cast<SearchState*>(state), entry, failure);
 }
 
 void FolderSearch::close() {

@@ -100,3 +100,8 @@ void InputFile::close() {
     chunkStart = 0;
     chunkEnd = 0;
 }
+
+InputFileSource& platformInputFiles() {
+    static InputFileSource files;
+    return files;
+}

@@ -24,7 +24,16 @@ void setLastErrorCode(uint32_t code) {
     errno = static_cast<int>(code);
 }
 
+uint32_t pathTooLongError() {
+    return ENAMETOOLONG;
+}
+
 bool systemErrorMessage(uint32_t code, std::string& message) {
+    // The C library makes up "Unknown error N" for a code it has no message
+    // for; only codes it has a name for have a message of their own.
+    if (strerrorname_np(static_cast<int>(code)) == nullptr) {
+        return false;
+    }
     char buffer[1024];
     const char* text = messageOf(strerror_r(static_cast<int>(code), buffer, sizeof buffer), buffer);
     if (text == nullptr || *text == '\0') {

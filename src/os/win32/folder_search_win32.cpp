@@ -12,11 +12,13 @@ void copyEntry(const WIN32_FIND_DATAA& data, FolderEntry& entry) {
     entry.name[sizeof entry.name - 1] = '\0';
 }
 
-}  // namespace
-
-char folderSeparator() {
-    return '\\';
+// A search that found nothing (more) is no failure; anything else is.
+uint32_t searchFailure() {
+    const DWORD code = GetLastError();
+    return code == ERROR_FILE_NOT_FOUND || code == ERROR_NO_MORE_FILES ? 0 : code;
 }
+
+}  // namespace
 
 size_t walkPathLimit() {
     return 323;
@@ -28,9 +30,11 @@ uint32_t fileAttributes(const char* path) {
 
 bool FolderSearch::first(const char* pattern, FolderEntry& entry) {
     close();
+    failure = 0;
     WIN32_FIND_DATAA data;
     HANDLE handle = FindFirstFileA(pattern, &data);
     if (handle == INVALID_HANDLE_VALUE) {
+        failure = searchFailure();
         return false;
     }
     state = handle;
@@ -44,6 +48,7 @@ bool FolderSearch::next(FolderEntry& entry) {
     }
     WIN32_FIND_DATAA data;
     if (!FindNextFileA(static_cast<HANDLE>(state), &data)) {
+        failure = searchFailure();
         return false;
     }
     copyEntry(data, entry);

@@ -54,3 +54,8 @@ void InputFile::close() {
     chunkStart = 0;
     chunkEnd = 0;
 }
+
+InputFileSource& platformInputFiles() {
+    static InputFileSource files;
+    return files;
+}

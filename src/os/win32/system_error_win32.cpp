@@ -10,6 +10,10 @@ void setLastErrorCode(uint32_t code) {
     SetLastError(code);
 }
 
+uint32_t pathTooLongError() {
+    return ERROR_FILENAME_EXCED_RANGE;
+}
+
 bool systemErrorMessage(uint32_t code, std::string& message) {
     DWORD flags =
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
