@@ -9,6 +9,7 @@
 struct AppOptions;
 class ClipboardTextSource;
 class FileList;
+class LoadProblems;
 class StatusLine;
 
 // The file list's engine: every 100 blocks of a file it shows how far the
@@ -70,6 +71,7 @@ public:
     uint32_t blockCounter = 0;
     int32_t stopRequested = 0;
     StatusLine* statusLine = nullptr;
+    LoadProblems* loadProblems = nullptr;
     AppOptions& options;
     FileListHashEngine engine;
 
