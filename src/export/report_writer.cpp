@@ -4,6 +4,7 @@
 #include "common/wait_cursor.h"
 #include "export/report_output.h"
 #include "os/safe_file_writer.h"
+#include "os/system_error.h"
 #include "reportlist/report_list.h"
 
 namespace {
@@ -53,7 +54,10 @@ bool writeReportFile(ReportList& list, SafeFileWriter& file, const char* path, i
     if (!written) {
         file.discard();
     }
+    // The cursor change must not cost the failure's reason.
+    const uint32_t code = lastErrorCode();
     endWaitCursor();
+    setLastErrorCode(code);
     return written;
 }
 
