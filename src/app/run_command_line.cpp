@@ -1,35 +1,83 @@
 #include "app/run_command_line.h"
 
+#include <string>
+
+#include "app/argument_roles.h"
+#include "common/terminal_text.h"
 #include "common/text_compare.h"
 #include "common/wait_cursor.h"
 #include "export/report_writer.h"
 #include "hashing/file_list.h"
+#include "hashing/load_problems.h"
 #include "lang/language_file.h"
 #include "lang/language_file_writer.h"
+#include "os/error_box.h"
+#include "os/file_identity.h"
 #include "os/legacy_registry_key.h"
+#include "os/safe_file_writer.h"
 #include "os/single_instance.h"
 #include "settings/app_options.h"
 #include "settings/settings_pass.h"
 
 namespace {
 
-struct ReportOption {
-    const char* name;
-    int format;
+// Counts what a load run leaves out, and passes each one on.
+class LeftOutCount : public LoadProblems {
+public:
+    explicit LeftOutCount(LoadProblems* next) : next(next) {}
+    void onLeftOut(const char* path, uint32_t errorCode) override {
+        ++count;
+        if (next != nullptr) {
+            next->onLeftOut(path, errorCode);
+        }
+    }
+    int count = 0;
+
+private:
+    LoadProblems* next;
 };
 
-const ReportOption kReportOptions[] = {
-    {"/stext", 1},    {"/stab", 2}, {"/stabular", 3}, {"/shtml", 4},
-    {"/sverhtml", 5}, {"/sxml", 6}, {"/scomma", 7},
-};
+void showMessage(const std::string& text) {
+    showErrorBox(nullptr, text.c_str());
+}
+
+bool isSameFile(const FileIdentity& identity, const char* path) {
+    FileIdentity other;
+    return fileIdentity(path, other) && other == identity;
+}
+
+// Whether writing the report would replace one of its own inputs: a source or
+// a listed file under any of its names, found by what the file is, not by how
+// it is spelled.
+bool reportIsAnInput(const char* reportPath, const AppOptions& options, FileList& fileList) {
+    FileIdentity report;
+    if (SafeFileWriter::namesStandardOutput(reportPath) || !fileIdentity(reportPath, report)) {
+        return false;
+    }
+    for (const std::string& source : options.sourcePaths) {
+        if (isSameFile(report, source.c_str())) {
+            return true;
+        }
+    }
+    for (int i = 0; i < fileList.itemCount(); ++i) {
+        const FileItem* item = fileList.fileAt(i);
+        if (!item->isRemoved() && isSameFile(report, item->path)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Hashes the files the arguments name and writes the report. The stored
 // options and column layout apply unless /nosaveload says otherwise; the
 // configuration is never saved here.
-bool writeCommandLineReport(const ArgumentList& arguments, const ReportRequest& request,
-                            AppOptions& options, FileList& fileList, StatusLine* status) {
+int writeCommandLineReport(const ArgumentList& arguments, const ArgumentRoles& roles,
+                           AppOptions& options, FileList& fileList, StatusLine* status,
+                           LoadProblems* leftOut) {
     fileList.init(nullptr);
     fileList.statusLine = status;
+    LeftOutCount leftOutCount(leftOut);
+    fileList.loadProblems = &leftOutCount;
     WindowPlacement placement;
     SettingsPass pass{arguments, options, fileList, placement, hasNoSaveLoad(arguments),
                       nullptr,   nullptr};
@@ -39,35 +87,51 @@ bool writeCommandLineReport(const ArgumentList& arguments, const ReportRequest& 
     fileList.clearItems();
     fileList.reload();
     endWaitCursor();
+    fileList.loadProblems = nullptr;
 
-    const bool written =
-        writeAllItems(fileList, argumentAt(arguments, request.pathIndex), request.format);
+    const char* reportPath = argumentAt(arguments, roles.reportFileIndex);
+    int exitCode = kExitDone;
+    if (reportIsAnInput(reportPath, options, fileList)) {
+        showMessage("The report file " + terminalSafeText(reportPath) +
+                    " is one of the files to list; it was left as it is.");
+        exitCode = kExitNotWritten;
+    } else if (!writeAllItems(fileList, reportPath, roles.reportFormat)) {
+        exitCode = kExitNotWritten;
+    } else if (leftOutCount.count > 0) {
+        exitCode = kExitLeftOut;
+    }
     fileList.releaseItems();
     fileList.engine.releaseContext();
-    return written;
+    return exitCode;
+}
+
+// The report branch: refuses a command line that would write the wrong file
+// or silently list the wrong sources, else writes the report.
+int runReport(const ArgumentList& arguments, const ArgumentRoles& roles, AppOptions& options,
+              FileList& fileList, StatusLine* status, LoadProblems* leftOut) {
+    if (roles.sourceOptionWithoutPath >= 0) {
+        showMessage(terminalSafeText(argumentAt(arguments, roles.sourceOptionWithoutPath)) +
+                    " needs a path after it.");
+        return kExitUsage;
+    }
+    if (roles.reportOptionWithoutFile >= 0) {
+        const int option = roles.reportOptionWithoutFile;
+        showMessage(terminalSafeText(argumentAt(arguments, option)) +
+                    " needs the report file after it, not the option " +
+                    terminalSafeText(argumentAt(arguments, option + 1)) + ".");
+        return kExitNotWritten;
+    }
+    return writeCommandLineReport(arguments, roles, options, fileList, status, leftOut);
 }
 
 }  // namespace
 
-ReportRequest findReportRequest(const ArgumentList& arguments) {
-    ReportRequest request;
-    for (size_t i = 0; i + 1 < arguments.size(); ++i) {
-        for (const ReportOption& option : kReportOptions) {
-            if (compareTextNoCase(arguments[i].c_str(), option.name) == 0) {
-                request.format = option.format;
-                request.pathIndex = static_cast<int>(i) + 1;
-            }
-        }
-    }
-    return request;
-}
-
 CommandLineResult runCommandLine(const ArgumentList& arguments, AppOptions& options,
-                                 FileList& fileList, StatusLine* status) {
+                                 FileList& fileList, StatusLine* status, LoadProblems* leftOut) {
     CommandLineResult result;
     if (findArgument(arguments, "/savelangfile") >= 0) {
         result.ended = true;
-        result.exitCode = saveLanguageFile() ? 0 : 1;
+        result.exitCode = saveLanguageFile() ? kExitDone : kExitNotWritten;
         return result;
     }
     if (arguments.size() == 2 && compareTextNoCase(arguments[0].c_str(), "/file") == 0 &&
@@ -81,13 +145,10 @@ CommandLineResult runCommandLine(const ArgumentList& arguments, AppOptions& opti
         result.ended = true;
         return result;
     }
-    if (arguments.size() >= 2) {
-        const ReportRequest request = findReportRequest(arguments);
-        if (request.format != 0) {
-            result.ended = true;
-            result.exitCode =
-                writeCommandLineReport(arguments, request, options, fileList, status) ? 0 : 1;
-        }
+    const ArgumentRoles roles = classifyArguments(arguments);
+    if (roles.reportFormat != 0 || roles.reportOptionWithoutFile >= 0) {
+        result.ended = true;
+        result.exitCode = runReport(arguments, roles, options, fileList, status, leftOut);
     }
     return result;
 }

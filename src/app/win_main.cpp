@@ -6,10 +6,13 @@
 #include "settings/app_options.h"
 
 // The window-less paths of the program: reports, the language file, the
-// hand-off to a running instance and the registry clean-up.
+// hand-off to a running instance and the registry clean-up. The exit codes
+// are the native program's; what was left out is only counted, as there is
+// no standard error to list it on.
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     const ArgumentList arguments = parseCommandLine(commandLine);
     FileList fileList;
-    const CommandLineResult result = runCommandLine(arguments, appOptions(), fileList, nullptr);
+    const CommandLineResult result =
+        runCommandLine(arguments, appOptions(), fileList, nullptr, nullptr);
     return result.exitCode;
 }

@@ -1,7 +1,7 @@
 #include "export/report_output.h"
 
 #include "common/ansi_text.h"
-#include "common/file_helpers.h"
+#include "os/safe_file_writer.h"
 
 void ReportOutput::writeCut(const std::string& text, size_t bufferSize) {
     if (bufferSize == 0) {
@@ -15,7 +15,7 @@ void ReportOutput::writeCut(const std::string& text, size_t bufferSize) {
 }
 
 bool ReportOutput::flush() {
-    const bool written = writeText(file, pending.c_str());
+    const bool written = file.write(pending.data(), pending.size());
     pending.clear();
     return written;
 }

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "os/file_handle.h"
+class SafeFileWriter;
 
 // Where the pieces of a report go. Writers add text; the driver hands each
 // item (and the leading and trailing parts) to the file in one write, so a
@@ -11,7 +11,7 @@
 // per line or cell. The result of that write is the item's result.
 class ReportOutput {
 public:
-    explicit ReportOutput(FileHandle file) : file(file) {}
+    explicit ReportOutput(SafeFileWriter& file) : file(file) {}
 
     void write(const char* text) { pending += text; }
     void write(const std::string& text) { pending += text; }
@@ -23,6 +23,6 @@ public:
     bool flush();
 
 private:
-    FileHandle file;
+    SafeFileWriter& file;
     std::string pending;
 };

@@ -1,9 +1,10 @@
 #include "export/report_writer.h"
 
-#include "common/file_helpers.h"
 #include "common/show_error.h"
 #include "common/wait_cursor.h"
 #include "export/report_output.h"
+#include "os/safe_file_writer.h"
+#include "os/system_error.h"
 #include "reportlist/report_list.h"
 
 namespace {
@@ -12,28 +13,52 @@ bool isHtmlFormat(int format) {
     return format == kFormatHtmlHorizontal || format == kFormatHtmlVertical;
 }
 
-void writeLeadingPart(ReportList& list, ReportOutput& out, int format) {
+bool writeLeadingPart(ReportList& list, ReportOutput& out, int format) {
     if (isHtmlFormat(format)) {
         list.writeHtmlHeader(out, format);
     } else if (format == kFormatXml) {
         list.writeXmlHeader(out);
     }
-    out.flush();
+    return out.flush();
 }
 
-void writeTrailingPart(ReportList& list, ReportOutput& out, int format) {
+bool writeTrailingPart(ReportList& list, ReportOutput& out, int format) {
     if (isHtmlFormat(format)) {
         list.writeHtmlFooter(out, format);
     } else if (format == kFormatXml) {
         list.writeXmlFooter(out);
     }
-    out.flush();
+    return out.flush();
 }
 
 // One item in one write: the item's result is that write's.
 bool writeOneItem(ReportList& list, ReportOutput& out, ReportItem& item, int format) {
     const bool known = list.writeItem(out, item, format);
     return out.flush() && known;
+}
+
+// Writes the leading part, the items `writeItems` hands over and the trailing
+// part into a new file, which replaces the one at `path` only when every piece
+// was written; after any failure the old file is as it was.
+template <typename WriteItems>
+bool writeReportFile(ReportList& list, SafeFileWriter& file, const char* path, int format,
+                     WriteItems writeItems) {
+    list.rebuildVisibleColumns();
+    if (!file.open(path)) {
+        return false;
+    }
+    beginWaitCursor();
+    ReportOutput out(file);
+    const bool written = writeLeadingPart(list, out, format) && writeItems(out) &&
+                         writeTrailingPart(list, out, format) && file.commit();
+    if (!written) {
+        file.discard();
+    }
+    // The cursor change must not cost the failure's reason.
+    const uint32_t code = lastErrorCode();
+    endWaitCursor();
+    setLastErrorCode(code);
+    return written;
 }
 
 }  // namespace
@@ -67,54 +92,48 @@ bool ReportList::writeItem(ReportOutput& out, ReportItem& item, int format) {
 }
 
 bool writeReport(ReportList& list, const char* path, int format, bool selectedOnly) {
-    list.rebuildVisibleColumns();
-    const FileHandle file = createForWrite(path);
-    if (file == INVALID_FILE_HANDLE) {
-        return false;
-    }
-    bool result = true;
-    beginWaitCursor();
-    ReportOutput out(file);
-    writeLeadingPart(list, out, format);
-    const int rows = list.rowCount();
-    for (int row = 0; row < rows && result; ++row) {
-        ReportItem* item = list.itemOfRow(row);
-        if (item == nullptr || (selectedOnly && !list.isRowSelected(row))) {
-            continue;
+    SafeFileWriter file;
+    return writeReport(list, file, path, format, selectedOnly);
+}
+
+bool writeReport(ReportList& list, SafeFileWriter& file, const char* path, int format,
+                 bool selectedOnly) {
+    return writeReportFile(list, file, path, format, [&](ReportOutput& out) {
+        const int rows = list.rowCount();
+        for (int row = 0; row < rows; ++row) {
+            ReportItem* item = list.itemOfRow(row);
+            if (item == nullptr || (selectedOnly && !list.isRowSelected(row))) {
+                continue;
+            }
+            if (!writeOneItem(list, out, *item, format)) {
+                return false;
+            }
         }
-        result = writeOneItem(list, out, *item, format);
-    }
-    // A report cut short still gets its closing tags.
-    writeTrailingPart(list, out, format);
-    closeFile(file);
-    endWaitCursor();
-    return result;
+        return true;
+    });
 }
 
 bool writeAllItems(ReportList& list, const char* path, int format) {
-    list.rebuildVisibleColumns();
-    const FileHandle file = createForWrite(path);
-    if (file == INVALID_FILE_HANDLE) {
+    SafeFileWriter file;
+    return writeAllItems(list, file, path, format);
+}
+
+bool writeAllItems(ReportList& list, SafeFileWriter& file, const char* path, int format) {
+    const bool written = writeReportFile(list, file, path, format, [&](ReportOutput& out) {
+        for (int i = 0; i < list.itemCount(); ++i) {
+            ReportItem* item = list.itemAt(i);
+            // A removed slot holds a file that is no longer listed.
+            if (item->isRemoved() || !list.includeInReport(*item)) {
+                continue;
+            }
+            if (!writeOneItem(list, out, *item, format)) {
+                return false;
+            }
+        }
+        return true;
+    });
+    if (!written) {
         showError(nullptr, 0);
-        return false;
     }
-    bool result = true;
-    beginWaitCursor();
-    ReportOutput out(file);
-    writeLeadingPart(list, out, format);
-    for (int i = 0; i < list.itemCount() && result; ++i) {
-        ReportItem* item = list.itemAt(i);
-        // A removed slot holds a file that is no longer listed.
-        if (item->isRemoved() || !list.includeInReport(*item)) {
-            continue;
-        }
-        if (!writeOneItem(list, out, *item, format)) {
-            showError(nullptr, 0);
-            result = false;
-        }
-    }
-    writeTrailingPart(list, out, format);
-    closeFile(file);
-    endWaitCursor();
-    return result;
+    return written;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/argument_roles.h"
 #include "common/file_helpers.h"
 #include "hashing/file_list.h"
 #include "os/profile_file.h"
@@ -13,22 +14,17 @@ namespace {
 
 void queueSourcePaths(SettingsPass& pass) {
     const ArgumentList& arguments = pass.arguments;
+    const ArgumentRoles roles = classifyArguments(arguments);
     std::vector<std::string>& sources = pass.options.sourcePaths;
-    const int file = findArgument(arguments, "/file");
-    if (file >= 0) {
-        sources.push_back(argumentAt(arguments, file + 1));
+    for (const std::string& path : argumentsWithRole(arguments, roles, ArgumentRole::FilePath)) {
+        sources.push_back(path);
     }
-    const int folder = findArgument(arguments, "/folder");
-    if (folder >= 0) {
-        const std::string path = argumentAt(arguments, folder + 1);
+    for (const std::string& path : argumentsWithRole(arguments, roles, ArgumentRole::FolderPath)) {
         sources.push_back(path);
         pass.fileList.addSubFolders(path.c_str());
     }
-    const int files = findArgument(arguments, "/files");
-    if (files >= 0) {
-        for (size_t i = static_cast<size_t>(files) + 1; i < arguments.size(); ++i) {
-            sources.push_back(arguments[i]);
-        }
+    for (const std::string& path : argumentsWithRole(arguments, roles, ArgumentRole::ListedPath)) {
+        sources.push_back(path);
     }
 }
 

@@ -33,7 +33,9 @@ struct SettingsPass {
 bool hasNoSaveLoad(const ArgumentList& arguments);
 
 // One pass over the configuration file: `save` 0 loads, 1 saves. A load pass
-// first queues the command line's /file, /folder (with every folder below it)
-// and /files paths as sources, even under /nosaveload. A save pass empties
+// first queues the command line's paths as sources, even under /nosaveload:
+// those of every /file, then of every /folder (each with every folder below
+// it), then those /files takes (classifyArguments says which tokens are
+// paths). A save pass empties
 // the file first, so keys the program does not write are gone afterwards.
 void exchangeSettings(SettingsPass& pass, int save);

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "support/own_error_box_win32.h"
+
 namespace {
 
 std::string formatSystemMessage(DWORD code) {
@@ -58,7 +60,7 @@ struct BoxSeen {
 BoxSeen seen;
 
 void CALLBACK closeErrorBox(HWND, UINT, UINT_PTR timer, DWORD) {
-    HWND box = FindWindowA("#32770", "Error");
+    HWND box = findOwnErrorBox();
     if (box == nullptr) {
         return;
     }

@@ -99,14 +99,17 @@ class Fixture:
 
     def run_answering_error_box(self, arguments, timeout=120):
         """Runs the Windows program and presses Enter in the message box
-        titled "Error" it shows; returns whether one was seen and the exit code."""
+        titled "Error" it shows; returns whether one was seen and the exit code.
+        Only the program's own box counts: Wine gives its windows the process
+        id of the program, which the wrapper scripts keep by exec."""
         process = subprocess.Popen([WINE_RUN, self.program] + arguments,
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         box_seen = False
         deadline = time.monotonic() + timeout
         while process.poll() is None and time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--name", "^Error$"],
+            found = subprocess.run(["xdotool", "search", "--pid", str(process.pid),
+                                    "--name", "^Error$"],
                                    capture_output=True, text=True).stdout.split()
             for window in found:
                 box_seen = True
@@ -116,6 +119,16 @@ class Fixture:
         if process.poll() is None:
             process.kill()
         return box_seen, process.wait()
+
+    def run_with_message(self, arguments):
+        """Runs the program where it has something to say: the exit code, and
+        natively standard error (the Windows program's box is answered, and
+        the text is empty)."""
+        if WINE_RUN:
+            box_seen, returncode = self.run_answering_error_box(arguments)
+            return returncode, b"Error box" if box_seen else b""
+        result = self.run(arguments)
+        return result.returncode, result.stderr
 
     def store_layout(self, shown):
         pairs = []
@@ -346,6 +359,144 @@ class CommandLineReportTest(unittest.TestCase):
         result = self.fixture.run(["/file", program_path(self.fixture.data)])
         self.assertEqual(result.returncode, 2)
         self.assertIn(b"/stext", result.stderr)
+        self.assertIn(b"Exit codes", result.stderr)
+
+    def data_path(self, name):
+        return program_path(os.path.join(self.fixture.data, name))
+
+    def listed_names(self, report_path):
+        """The file names of a tab-delimited report written with /nosaveload
+        (every column shown, the name first)."""
+        with open(report_path, "rb") as handle:
+            lines = handle.read().decode(ENCODING).split("\r\n")
+        return [line.split("\t")[0] for line in lines if line]
+
+    def test_files_takes_only_paths_with_or_without_an_earlier_report(self):
+        out = os.path.join(self.fixture.data, "out.txt")
+        for existed in (False, True):
+            with self.subTest(existed=existed):
+                if existed:
+                    with open(out, "wb") as handle:
+                        handle.write(b"an earlier report\r\n")
+                elif os.path.exists(out):
+                    os.remove(out)
+                result = self.fixture.run(["/files", self.data_path("dup one.txt"),
+                                           self.data_path("empty.dat"), "/stab",
+                                           program_path(out), "/nosaveload"])
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(self.listed_names(out), ["dup one.txt", "empty.dat"])
+
+    def test_report_that_is_an_input_is_refused(self):
+        precious = os.path.join(self.fixture.data, "empty.dat")
+        with open(precious, "wb") as handle:
+            handle.write(b"precious")
+        for report, sources in (
+                (self.data_path("empty.dat"), ["/file", self.data_path("empty.dat")]),
+                (self.data_path("empty.dat"), ["/folder", program_path(self.fixture.data)]),
+                (program_path(os.path.join(self.fixture.data, ".", "empty.dat")),
+                 ["/files", self.data_path("dup one.txt"), self.data_path("empty.dat")])):
+            with self.subTest(sources=sources[0]):
+                returncode, message = self.fixture.run_with_message(
+                    ["/stext", report, "/nosaveload"] + sources)
+                self.assertEqual(returncode, 1)
+                self.assertTrue(message, "no message")
+                if not WINE_RUN:
+                    self.assertIn(b"is one of the files to list", message)
+                with open(precious, "rb") as handle:
+                    self.assertEqual(handle.read(), b"precious")
+
+    def test_option_in_place_of_a_value_writes_nothing(self):
+        cases = [(["/stext", "/folder", program_path(self.fixture.data)], 1,
+                  b"not the option /folder"),
+                 (["/stext", program_path(os.path.join(self.fixture.root, "r.txt")),
+                   "/folder"], 2, b"/folder needs a path"),
+                 (["/stext", program_path(os.path.join(self.fixture.root, "r.txt")),
+                   "/file", "/nosaveload"], 2, b"/file needs a path")]
+        for arguments, code, says in cases:
+            with self.subTest(arguments=arguments):
+                returncode, message = self.fixture.run_with_message(arguments + ["/nosaveload"])
+                self.assertEqual(returncode, code)
+                self.assertTrue(message, "no message")
+                if not WINE_RUN:
+                    self.assertIn(says, message)
+                self.assertEqual(sorted(os.listdir(self.fixture.root)), ["bin", "data"])
+                self.assertEqual(os.listdir(self.fixture.bin),
+                                 [os.path.basename(self.fixture.program)])
+
+    # Until the load loop tells the command line what it leaves out, these
+    # runs end with exit code 0 and say nothing.
+    @unittest.expectedFailure
+    def test_left_out_sources_are_listed_and_end_with_exit_code_3(self):
+        out = os.path.join(self.fixture.root, "r.txt")
+        missing = os.path.join(self.fixture.data, "gone\x1b]0;owned\x07.txt")
+        result = self.fixture.run(["/stab", program_path(out), "/nosaveload", "/files",
+                                   self.data_path("empty.dat"), program_path(missing)])
+        self.assertEqual(result.returncode, 3, result.stderr)
+        self.assertEqual(self.listed_names(out), ["empty.dat"])
+        if not WINE_RUN:
+            self.assertEqual(result.stderr.count(b"\n"), 1, result.stderr)
+            self.assertIn(b"gone?]0;owned?.txt: ", result.stderr)
+            self.assertNotIn(b"\x1b", result.stderr)
+
+
+class NativeReportTargetTest(unittest.TestCase):
+    """Natively, report targets that are no regular file, and full disks."""
+
+    def setUp(self):
+        if WINE_RUN:
+            self.skipTest("devices, pipes and file size limits are the native program's")
+        self.fixture = Fixture()
+        self.addCleanup(self.fixture.close)
+        self.sources = ["/nosaveload", "/file", os.path.join(self.fixture.data, "empty.dat")]
+        reference = os.path.join(self.fixture.root, "reference.txt")
+        self.assertEqual(self.fixture.run(["/stext", reference] + self.sources).returncode, 0)
+        with open(reference, "rb") as handle:
+            self.expected = handle.read()
+        os.remove(reference)
+
+    def test_standard_output_and_devices_are_written_directly(self):
+        for target in ("-", "/dev/stdout"):
+            with self.subTest(target=target):
+                result = self.fixture.run(["/stext", target] + self.sources)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout, self.expected)
+        result = self.fixture.run(["/stext", "/dev/null"] + self.sources)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        result = self.fixture.run(["/stext", "/dev/full"] + self.sources)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"Error 28: ", result.stderr)
+
+    def test_standard_output_redirected_to_a_file_keeps_appending(self):
+        log = os.path.join(self.fixture.root, "log.txt")
+        with open(log, "wb") as handle:
+            handle.write(b"earlier lines\n")
+        with open(log, "ab") as handle:
+            result = subprocess.run([self.fixture.program, "/stext", "/dev/stdout"]
+                                    + self.sources, stdout=handle, stderr=subprocess.PIPE,
+                                    stdin=subprocess.DEVNULL, timeout=120)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        with open(log, "rb") as handle:
+            self.assertEqual(handle.read(), b"earlier lines\n" + self.expected)
+
+    def test_full_disk_keeps_the_previous_report(self):
+        import resource
+        import signal
+        out = os.path.join(self.fixture.root, "r.txt")
+        with open(out, "wb") as handle:
+            handle.write(b"the previous report")
+
+        def limit_file_size():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (40, 40))
+
+        result = subprocess.run([self.fixture.program, "/stext", out] + self.sources,
+                                stdin=subprocess.DEVNULL, capture_output=True,
+                                preexec_fn=limit_file_size, timeout=120)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"Error 27: ", result.stderr)
+        with open(out, "rb") as handle:
+            self.assertEqual(handle.read(), b"the previous report")
+        self.assertEqual(sorted(os.listdir(self.fixture.root)), ["bin", "data", "r.txt"])
 
 
 def main():

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "export/report_fixture.h"
 #include "export/report_writer.h"
@@ -34,11 +35,14 @@ private:
     void (*previousHandler)(int);
 };
 
-TEST(ReportWriterPosixTest, FullDiskFailsAndKeepsWhatWasWritten) {
+// A disk that fills up part-way (the temporary file may not grow past 700
+// bytes) leaves the previous report as it was, and says why.
+TEST(ReportWriterPosixTest, FullDiskKeepsThePreviousReport) {
     TempDir dir;
     ReportFixtureList fixture;
     fixture.fill();
-    const std::string path = dir.path("full.txt");
+    const std::string previous(300, 'p');
+    const std::string path = dir.writeFile("full.txt", previous);
     for (int format : {kFormatText, kFormatHtmlHorizontal, kFormatXml}) {
         SCOPED_TRACE(format);
         bool written = true;
@@ -50,9 +54,29 @@ TEST(ReportWriterPosixTest, FullDiskFailsAndKeepsWhatWasWritten) {
             shown = error.text();
         }
         EXPECT_FALSE(written);
-        EXPECT_EQ(readFileBytes(path).size(), 700u);
+        EXPECT_EQ(readFileBytes(path), previous);
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"full.txt"});
         EXPECT_NE(shown.find("Error 27: "), std::string::npos) << shown;
     }
+}
+
+// Devices are written directly: a full one fails with its reason, an empty
+// list's XML frame into /dev/full too (the frame is checked like any item).
+TEST(ReportWriterPosixTest, FullDeviceFailsEvenForTheFrameAlone) {
+    ReportFixtureList fixture;
+    for (bool items : {true, false}) {
+        SCOPED_TRACE(items);
+        if (items) {
+            fixture.fill();
+        } else {
+            fixture.list.releaseItems();
+        }
+        ShownError error;
+        EXPECT_FALSE(writeAllItems(fixture.list, "/dev/full", kFormatXml));
+        const std::string shown = error.text();
+        EXPECT_NE(shown.find("Error 28: "), std::string::npos) << shown;
+    }
+    EXPECT_TRUE(writeAllItems(fixture.list, "/dev/null", kFormatHtmlVertical));
 }
 
 // A standard XML parser reads every element name and value back as the

@@ -4,11 +4,14 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "export/report_fixture.h"
 #include "lang/language_file.h"
 #include "os/code_page.h"
 #include "os/crypto_service.h"
+#include "os/safe_file_writer.h"
+#include "os/system_error.h"
 #include "export/shown_error.h"
 #include "support/ansi_text.h"
 #include "support/memory_list_control.h"
@@ -364,7 +367,7 @@ TEST_F(ReportWriterTest, UnknownFormatWritesNoItem) {
     const std::string path = dir.path("unknown.out");
     ShownError error;
     EXPECT_FALSE(writeAllItems(fixture.list, path.c_str(), 8));
-    EXPECT_EQ(readFileBytes(path), "");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{});
 }
 
 // A list whose second item cannot be written, as when the disk fills up.
@@ -378,7 +381,7 @@ public:
     int written = 0;
 };
 
-TEST_F(ReportWriterTest, FailedItemStopsTheItemsButNotTheTrailingPart) {
+TEST_F(ReportWriterTest, FailedItemStopsTheReportAndKeepsTheOldFile) {
     FailingList list(fixture.options, fixture.clipboard);
     list.init(nullptr);
     for (const char* path : {"C:/first.txt", "C:/second.txt", "C:/third.txt"}) {
@@ -386,15 +389,91 @@ TEST_F(ReportWriterTest, FailedItemStopsTheItemsButNotTheTrailingPart) {
         item.setPath(path);
         list.addItem(item);
     }
-    const std::string path = dir.path("partial.xml");
+    const std::string path = dir.writeFile("partial.xml", "previous report");
     ShownError error;
     EXPECT_FALSE(writeAllItems(list, path.c_str(), kFormatXml));
     EXPECT_EQ(error.text().rfind("Error ", 0), 0u);
-    const std::string xml = readFileBytes(path);
-    EXPECT_NE(xml.find("first.txt"), std::string::npos);
-    EXPECT_EQ(xml.find("third.txt"), std::string::npos);
     EXPECT_EQ(list.written, 2);
-    EXPECT_TRUE(endsWith(xml, ansiFromUtf8("</hash_清單>\r\n")));
+    EXPECT_EQ(readFileBytes(path), "previous report");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"partial.xml"});
+}
+
+// A writer whose `failAt`-th write fails as on a full disk, with code 5.
+class FailingWriter : public SafeFileWriter {
+public:
+    explicit FailingWriter(int failAt) : failAt(failAt) {}
+    int writes = 0;
+
+protected:
+    bool writeBytes(FileHandle file, const char* data, size_t size) override {
+        if (++writes == failAt) {
+            setLastErrorCode(5);
+            return false;
+        }
+        return SafeFileWriter::writeBytes(file, data, size);
+    }
+
+private:
+    int failAt;
+};
+
+// Each piece of a report is one write: the leading part, one per item, the
+// trailing part. Whichever fails, the report that was there survives byte
+// for byte, the failure is reported with its code, and no file is left over.
+TEST_F(ReportWriterTest, FailedWriteOfAnyPieceKeepsThePreviousReport) {
+    fixture.add("C:\\a.txt", 1, 1);
+    fixture.add("C:\\b.txt", 2, 2);
+    fixture.add("C:\\c.txt", 3, 3);
+    const std::string previous = "previous report, longer than nothing\r\n";
+    struct Case {
+        int format;
+        int failAt;  // 0: no write fails
+        const char* piece;
+    };
+    const Case cases[] = {
+        {kFormatXml, 1, "header"},
+        {kFormatXml, 3, "second item"},
+        {kFormatXml, 5, "footer"},
+        {kFormatHtmlHorizontal, 1, "header"},
+        {kFormatHtmlVertical, 5, "footer"},
+        {kFormatText, 2, "first item"},  // after an empty leading part
+        {kFormatCommaDelimited, 4, "last item"},
+        {kFormatXml, 0, "nothing"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::to_string(test.format) + " " + test.piece);
+        const std::string path = dir.writeFile("report.out", previous);
+        FailingWriter writer(test.failAt);
+        ShownError error;
+        const bool written = writeAllItems(fixture.list, writer, path.c_str(), test.format);
+        const std::string shown = error.text();
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"report.out"});
+        if (test.failAt == 0) {
+            EXPECT_TRUE(written);
+            EXPECT_EQ(writer.writes, 5);
+            EXPECT_TRUE(endsWith(readFileBytes(path), ansiFromUtf8("</hash_清單>\r\n")));
+            continue;
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(writer.writes, test.failAt);
+        EXPECT_EQ(shown.rfind("Error 5: ", 0), 0u) << shown;
+        EXPECT_EQ(readFileBytes(path), previous);
+    }
+}
+
+TEST_F(ReportWriterTest, RowsReportKeepsThePreviousFileOnFailure) {
+    MemoryListControl control;
+    fixture.list.init(&control);
+    fixture.list.insertColumns();
+    fixture.add("C:\\a.txt", 1, 1);
+    fixture.add("C:\\b.txt", 2, 2);
+    fixture.list.fillList(false);
+    const std::string path = dir.writeFile("rows.html", "previous");
+    FailingWriter writer(3);
+    EXPECT_FALSE(writeReport(fixture.list, writer, path.c_str(), kFormatHtmlHorizontal, false));
+    EXPECT_EQ(lastErrorCode(), 5u);
+    EXPECT_EQ(readFileBytes(path), "previous");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"rows.html"});
 }
 
 class ReportRowsTest : public ReportWriterTest {

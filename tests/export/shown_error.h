@@ -6,10 +6,12 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "support/own_error_box_win32.h"
 #endif
 
 // Catches what showError shows while it lives: the message box's text on
-// Windows (the box is closed at once), the standard-error line elsewhere.
+// Windows (this process's box is closed at once), the standard-error line elsewhere.
 class ShownError {
 public:
 #ifdef _WIN32
@@ -30,7 +32,7 @@ private:
         return text;
     }
     static void CALLBACK closeBox(HWND, UINT, UINT_PTR, DWORD) {
-        HWND box = FindWindowA("#32770", "Error");
+        HWND box = findOwnErrorBox();
         if (box == nullptr) {
             return;
         }

@@ -63,17 +63,32 @@ TEST(SettingsPassTest, LoadQueuesTheCommandLineSourcesEvenWithoutTheFile) {
         {"/file", "a.txt", "/nosaveload", "/file", "b.txt", "/folder", data, "/files", "c", "d"});
     run.pass(0, dir.path("crumblewick.cfg"));
     const std::vector<std::string> expected = {
-        "a.txt", data, sub, "c", "d",
+        "a.txt", "b.txt", data, sub, "c", "d",
     };
     EXPECT_EQ(run.options.sourcePaths, expected);
     EXPECT_FALSE(pathExists(dir.path("crumblewick.cfg").c_str()));
 }
 
-TEST(SettingsPassTest, MissingTokenAfterAnOptionQueuesTheEmptyText) {
+// An empty source would stand for the current folder, which nobody named.
+TEST(SettingsPassTest, SourceOptionWithoutItsPathQueuesNothing) {
     TempDir dir;
-    Session run({"/nosaveload", "/file"});
+    for (const ArgumentList& arguments : std::vector<ArgumentList>{
+             {"/nosaveload", "/file"}, {"/folder"}, {"/folder", "/nosaveload"}, {"/files"}}) {
+        Session run(arguments);
+        run.pass(0, dir.path("c.cfg"));
+        EXPECT_EQ(run.options.sourcePaths, std::vector<std::string>{}) << arguments[0];
+    }
+}
+
+// The report option and its file, and every other option, are never taken
+// for paths, wherever they stand.
+TEST(SettingsPassTest, FilesTakesOnlyPaths) {
+    TempDir dir;
+    Session run({"/files", "a.txt", "/STEXT", "out.txt", "b.txt", "/nosaveload", "/file", "c.txt",
+                 "d.txt"});
     run.pass(0, dir.path("c.cfg"));
-    EXPECT_EQ(run.options.sourcePaths, std::vector<std::string>{""});
+    const std::vector<std::string> expected = {"c.txt", "a.txt", "b.txt", "d.txt"};
+    EXPECT_EQ(run.options.sourcePaths, expected);
 }
 
 TEST(SettingsPassTest, NoSaveLoadLeavesAnExistingFileUntouched) {

@@ -1,5 +1,6 @@
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,6 +9,7 @@
 #include <process.h>
 #include <windows.h>
 #else
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -27,6 +29,18 @@ bool makeDir(const std::string& path) {
 int processId() {
     return _getpid();
 }
+std::vector<std::string> listFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry;
+    const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            names.push_back(entry.cFileName);
+        } while (FindNextFileA(search, &entry));
+        FindClose(search);
+    }
+    return names;
+}
 #else
 const char kSeparator = '/';
 std::string tempBase() {
@@ -39,6 +53,16 @@ bool makeDir(const std::string& path) {
 }
 int processId() {
     return static_cast<int>(getpid());
+}
+std::vector<std::string> listFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            names.push_back(entry->d_name);
+        }
+        closedir(dir);
+    }
+    return names;
 }
 #endif
 
@@ -76,6 +100,15 @@ TempDir::~TempDir() {
 
 std::string TempDir::path(const std::string& name) const {
     return root + kSeparator + name;
+}
+
+std::vector<std::string> TempDir::entries() const {
+    std::vector<std::string> names = listFolder(root);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [](const std::string& name) { return name == "." || name == ".."; }),
+                names.end());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string TempDir::makeDir(const std::string& name) {

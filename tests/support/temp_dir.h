@@ -21,6 +21,9 @@ public:
     // Registers a file or folder made by other means so that it is removed
     // too; entries go in the reverse order of registration.
     void track(const std::string& name) { names.push_back(name); }
+    // The names of the entries directly in the folder, sorted, without "."
+    // and "..": what a write left behind.
+    std::vector<std::string> entries() const;
 
 private:
     std::string root;
