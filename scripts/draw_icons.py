@@ -142,8 +142,9 @@ OUTLINE = (0, 0, 0)
 
 
 def hand_cursor():
-    """A pointing hand, 32x32, the tip of the index finger at (11, 0)."""
+    """A pointing hand, 32x32, the tip of the index finger at (12, 0)."""
     def hand(x, y):
+        x -= 1
         parts = [
             capsule(x, y, 11.5, 2.6, 11.5, 17, 2.6),               # index finger
             rounded_box(x, y, 8.9, 14.5, 25.5, 29.5, 3.5),          # palm
@@ -203,7 +204,7 @@ def main():
                 [(program_icon(size), 1, 32) for size in sizes])
     write_group(os.path.join(resources, 'process.ico'), 1,
                 [(process_icon(size), 1, 32) for size in sizes])
-    write_group(os.path.join(resources, 'hand.cur'), 2, [(hand_cursor(), 11, 0)])
+    write_group(os.path.join(resources, 'hand.cur'), 2, [(hand_cursor(), 12, 0)])
 
 
 if __name__ == '__main__':

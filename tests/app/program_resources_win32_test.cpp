@@ -70,7 +70,7 @@ TEST(ProgramResourcesTest, HasHandCursor103) {
     ICONINFO info{};
     ASSERT_TRUE(GetIconInfo(cursor, &info));
     EXPECT_FALSE(info.fIcon);
-    EXPECT_EQ(info.xHotspot, 11u);
+    EXPECT_EQ(info.xHotspot, 12u);
     EXPECT_EQ(info.yHotspot, 0u);
     BITMAP mask{};
     GetObjectA(info.hbmMask, sizeof mask, &mask);
