@@ -61,7 +61,7 @@ bool reportIsAnInput(const char* reportPath, const AppOptions& options, FileList
     }
     for (int i = 0; i < fileList.itemCount(); ++i) {
         const FileItem* item = fileList.fileAt(i);
-        if (!item->isRemoved() && isSameFile(report, item->path)) {
+        if (!item->isRemoved() && isSameFile(report, item->path.c_str())) {
             return true;
         }
     }

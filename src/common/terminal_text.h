@@ -2,9 +2,9 @@
 
 #include <string>
 
-// `text` made harmless for a terminal: every control character (below 0x20,
-// DEL, and the C1 controls U+0080..U+009F in UTF-8) becomes '?', so a file
-// name cannot move the cursor, retitle or clear the terminal. Every other
-// byte stays, so names in any encoding remain readable. For what goes to a
-// terminal only; reports keep the real bytes.
+// `text` made safe to write to a terminal: every control character (C0, DEL
+// and C1, so also the start of every escape sequence) becomes '?', as does a
+// byte that is no whole character of the narrow encoding. Printable
+// characters, multibyte ones included, pass unchanged. For what a terminal
+// shows only: reports keep the real bytes.
 std::string terminalSafeText(const char* text);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/ansi_text.h"
-#include "hashing/terminal_text.h"
+#include "common/terminal_text.h"
 #include "os/terminal.h"
 
 void TerminalStatusLine::show(const char* shownText) {

@@ -423,9 +423,6 @@ class CommandLineReportTest(unittest.TestCase):
                 self.assertEqual(os.listdir(self.fixture.bin),
                                  [os.path.basename(self.fixture.program)])
 
-    # Until the load loop tells the command line what it leaves out, these
-    # runs end with exit code 0 and say nothing.
-    @unittest.expectedFailure
     def test_left_out_sources_are_listed_and_end_with_exit_code_3(self):
         out = os.path.join(self.fixture.root, "r.txt")
         missing = os.path.join(self.fixture.data, "gone\x1b]0;owned\x07.txt")

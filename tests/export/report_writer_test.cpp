@@ -251,7 +251,7 @@ protected:
     void SetUp() override {
         list.init(nullptr);
         FileItem item;
-        item.setPath("C:\\a.txt");
+        item.setPath("C:/a.txt");
         list.addItem(item);
         ColumnLayout layout = list.layout;
         for (int c = 0; c < layout.count; ++c) {
