@@ -5,7 +5,7 @@
 #include "app/argument_roles.h"
 #include "common/terminal_text.h"
 #include "common/text_compare.h"
-#include "common/wait_cursor.h"
+#include "os/wait_cursor.h"
 #include "export/report_writer.h"
 #include "hashing/file_list.h"
 #include "hashing/load_problems.h"
@@ -17,7 +17,7 @@
 #include "os/safe_file_writer.h"
 #include "os/single_instance.h"
 #include "settings/app_options.h"
-#include "settings/settings_pass.h"
+#include "app/settings_pass.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "export/report_writer.h"
 
 #include "common/show_error.h"
-#include "common/wait_cursor.h"
+#include "os/wait_cursor.h"
 #include "export/report_output.h"
 #include "os/safe_file_writer.h"
 #include "os/system_error.h"

@@ -14,7 +14,7 @@
 #include "hashing/status_line.h"
 #include "lang/string_cache.h"
 #include "os/clipboard_text.h"
-#include "os/path_compare.h"
+#include "common/path_compare.h"
 #include "os/shell_icon.h"
 #include "os/system_error.h"
 #include "resource_ids.h"

@@ -1,7 +1,7 @@
 #include <cstring>
 #include <string>
 
-#include "common/file_helpers.h"
+#include "os/file_helpers.h"
 #include "export/markup_text.h"
 #include "export/report_format.h"
 #include "export/report_output.h"

@@ -1,4 +1,4 @@
-#include "common/file_helpers.h"
+#include "os/file_helpers.h"
 #include "os/system_error.h"
 
 #include <gtest/gtest.h>

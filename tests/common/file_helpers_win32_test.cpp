@@ -1,4 +1,4 @@
-#include "common/file_helpers.h"
+#include "os/file_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "common/menu_check_win32.h"
-#include "common/wait_cursor.h"
+#include "os/wait_cursor.h"
 
 #include <gtest/gtest.h>
 

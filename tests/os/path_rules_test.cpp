@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "os/path_compare.h"
+#include "common/path_compare.h"
 #include "os/path_length.h"
 #include "os/path_separator.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "common/file_helpers.h"
+#include "os/file_helpers.h"
 #include "os/win32/scoped_handle_win32.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "common/wait_cursor.h"
+#include "os/wait_cursor.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "os/path_compare.h"
+#include "common/path_compare.h"
 
 #include "common/text_compare.h"
 

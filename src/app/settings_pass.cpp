@@ -1,9 +1,9 @@
-#include "settings/settings_pass.h"
+#include "app/settings_pass.h"
 
 #include <cstring>
 
 #include "app/argument_roles.h"
-#include "common/file_helpers.h"
+#include "os/file_helpers.h"
 #include "hashing/file_list.h"
 #include "os/profile_file.h"
 #include "settings/app_options.h"

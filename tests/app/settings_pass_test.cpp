@@ -1,4 +1,4 @@
-#include "settings/settings_pass.h"
+#include "app/settings_pass.h"
 
 #include <gtest/gtest.h>
 
