@@ -24,7 +24,14 @@ PLATFORM_MACROS = re.compile(
     r"\b(_WIN32|_WIN64|WIN32|__MINGW32__|__MINGW64__|_MSC_VER|__linux__|__linux|"
     r"__unix__|__unix|__APPLE__|__CYGWIN__|_POSIX_VERSION)\b")
 CONDITIONAL = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif)\b(.*)")
+UI_FILE = re.compile(r"_(window|dialog|picker|commands)_win32$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def is_ui_file(relative):
+    """Windows and dialogs of a subsystem sit in its folder but belong to the
+    user-interface layer above every folder, so they may include from any."""
+    return UI_FILE.search(relative.stem) is not None
 
 
 def is_windows_file(relative):
@@ -46,6 +53,7 @@ def check(src):
             findings.append(f"{relative}: folder '{folder}' has no place in the folder order")
             continue
         windows_file = is_windows_file(relative)
+        ui_file = is_ui_file(relative)
         text = path.read_text(encoding="utf-8", errors="replace")
         for number, line in enumerate(text.splitlines(), 1):
             where = f"{relative}:{number}"
@@ -58,7 +66,7 @@ def check(src):
             delimiter, name = include.groups()
             if delimiter == "<" and not windows_file and name.lower() in WINDOWS_HEADERS:
                 findings.append(f"{where}: portable file includes <{name}>")
-            if delimiter == '"' and folder is not None and "/" in name:
+            if delimiter == '"' and folder is not None and "/" in name and not ui_file:
                 target = name.split("/", 1)[0]
                 if target in rank and rank[target] > rank[folder]:
                     findings.append(f"{where}: '{folder}' includes '{name}' from a folder above it")

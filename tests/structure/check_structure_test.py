@@ -21,6 +21,9 @@ CASES = [
     ("export/b.cpp", "#if defined(__linux__) || X\n#endif\n", "platform conditional"),
     ("export/c.cpp", "#ifdef HAVE_THING\n#endif\n", None),
     ("gadgets/a.cpp", "", "no place in the folder order"),
+    ("reportlist/columns_dialog_win32.cpp", '#include "app/dialog_base_win32.h"\n', None),
+    ("reportlist/columns_win32.cpp", '#include "app/dialog_base_win32.h"\n',
+     "from a folder above it"),
 ]
 
 
