@@ -4,6 +4,8 @@
 #define IDI_APP 101
 // The hand shown over the About dialog's links.
 #define IDCUR_HAND 103
+// Stands for a process without an icon of its own in the process picker.
+#define IDI_PROCESS 110
 
 // Header sort arrows of the report lists: 14x14, 16 colours, light grey ground.
 #define IDB_SORT_ASCENDING 133

@@ -1,4 +1,4 @@
-// The built program carries its icon and version information.
+// The built program carries its icons, its cursor and version information.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,16 +24,62 @@ std::string windowsPath(std::string path) {
     return path;
 }
 
-TEST(ProgramResourcesTest, HasApplicationIcon101) {
+// The width of the image that an icon group offers for `size` pixels, as
+// the system picks it, or 0.
+int iconImageWidth(HMODULE module, int groupId, int size) {
+    HRSRC group = FindResourceA(module, MAKEINTRESOURCEA(groupId), MAKEINTRESOURCEA(14));
+    if (group == nullptr) {
+        return 0;
+    }
+    auto* directory = static_cast<BYTE*>(LockResource(LoadResource(module, group)));
+    const int imageId = LookupIconIdFromDirectoryEx(directory, TRUE, size, size, 0);
+    HRSRC image = FindResourceA(module, MAKEINTRESOURCEA(imageId), MAKEINTRESOURCEA(3));
+    if (image == nullptr) {
+        return 0;
+    }
+    auto* header = static_cast<BITMAPINFOHEADER*>(LockResource(LoadResource(module, image)));
+    return header->biWidth;
+}
+
+// The program's icon 101 and the process picker's icon 110, each drawn at
+// 16, 32 and 48 pixels rather than scaled from another size.
+TEST(ProgramResourcesTest, HasIcons101And110InThreeSizes) {
     HMODULE module = LoadLibraryExA(programPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(module, nullptr) << programPath;
-    EXPECT_NE(FindResourceA(module, MAKEINTRESOURCEA(101), MAKEINTRESOURCEA(14)), nullptr);
-    HICON icon =
-        static_cast<HICON>(LoadImageA(module, MAKEINTRESOURCEA(101), IMAGE_ICON, 16, 16, 0));
-    EXPECT_NE(icon, nullptr);
-    if (icon != nullptr) {
-        DestroyIcon(icon);
+    for (int id : {101, 110}) {
+        for (int size : {16, 32, 48}) {
+            EXPECT_EQ(iconImageWidth(module, id, size), size) << id;
+            HICON icon = static_cast<HICON>(
+                LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_ICON, size, size, 0));
+            EXPECT_NE(icon, nullptr) << id;
+            if (icon != nullptr) {
+                DestroyIcon(icon);
+            }
+        }
     }
+    FreeLibrary(module);
+}
+
+// Cursor 103 is a hand whose hot spot is the tip of its index finger.
+TEST(ProgramResourcesTest, HasHandCursor103) {
+    HMODULE module = LoadLibraryExA(programPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr) << programPath;
+    HCURSOR cursor =
+        static_cast<HCURSOR>(LoadImageA(module, MAKEINTRESOURCEA(103), IMAGE_CURSOR, 0, 0, 0));
+    ASSERT_NE(cursor, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(cursor, &info));
+    EXPECT_FALSE(info.fIcon);
+    EXPECT_EQ(info.xHotspot, 12u);
+    EXPECT_EQ(info.yHotspot, 0u);
+    BITMAP mask{};
+    GetObjectA(info.hbmMask, sizeof mask, &mask);
+    EXPECT_EQ(mask.bmWidth, 32);
+    DeleteObject(info.hbmMask);
+    if (info.hbmColor != nullptr) {
+        DeleteObject(info.hbmColor);
+    }
+    DestroyCursor(cursor);
     FreeLibrary(module);
 }
 
