@@ -100,6 +100,28 @@ TEST(ProgramResourcesTest, HasVersionInformation) {
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 }
 
+// Visual styles (common controls 6), system DPI awareness and the systems
+// from Windows 7 on come from the application manifest.
+TEST(ProgramResourcesTest, HasApplicationManifest) {
+    HMODULE module = LoadLibraryExA(programPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr) << programPath;
+    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+    ASSERT_NE(found, nullptr);
+    const char* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
+    const std::string manifest(bytes, SizeofResource(module, found));
+    FreeLibrary(module);
+    const char* parts[] = {
+        "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+        ">true</dpiAware>",
+        "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",  // Windows 7
+        "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",  // Windows 10 and 11
+        "level=\"asInvoker\"",
+    };
+    for (const char* part : parts) {
+        EXPECT_NE(manifest.find(part), std::string::npos) << part;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
