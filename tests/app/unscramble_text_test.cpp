@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "resource_ids.h"
+#include "crumblewick_version.h"
 
 namespace {
 
