@@ -8,7 +8,7 @@
 
 #include "app/standard_dialog_win32.h"
 #include "app/window_base_win32.h"
-#include "common/clipboard_win32.h"
+#include "os/clipboard_write.h"
 #include "os/clipboard_text.h"
 #include "faults_win32.h"
 #include "resource_ids.h"

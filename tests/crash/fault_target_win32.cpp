@@ -13,7 +13,7 @@
 #include "hashing/file_list.h"
 #include "resource_ids.h"
 #include "settings/app_options.h"
-#include "settings/settings_pass.h"
+#include "app/settings_pass.h"
 
 namespace {
 
