@@ -49,7 +49,7 @@ void ReportList::writeHtmlHorizontalItem(ReportOutput& out, ReportItem& item) {
         }
         cell += ">";
         const size_t room = roomLeft(textBufferSize(), cell.size() + fontWrapSize(style));
-        fontWrap(style, htmlCellValue(item.getColumnText(c, textBuffers[0]), room), cell);
+        fontWrap(style, htmlCellValue(cellText(item, c, textBuffers[0]), room), cell);
         out.writeCut(cell, textBufferSize());
     }
     out.write("\r\n");
@@ -80,7 +80,7 @@ void ReportList::writeHtmlVerticalItem(ReportOutput& out, ReportItem& item) {
                                               roomLeft(textBufferSize(), fixed) / 2);
         std::string line = titleStart + title + titleEnd;
         const size_t room = roomLeft(textBufferSize(), fixed + title.size());
-        fontWrap(style, htmlCellValue(item.getColumnText(c, textBuffers[0]), room), line);
+        fontWrap(style, htmlCellValue(cellText(item, c, textBuffers[0]), room), line);
         line += "\r\n";
         out.writeCut(line, textBufferSize());
     }
@@ -109,7 +109,7 @@ void ReportList::writeXmlItem(ReportOutput& out, ReportItem& item) {
         const std::string name = xmlName(builtinTitle != nullptr ? builtinTitle : "");
         const std::string end = "</" + name + ">\r\n";
         std::string line = "<" + name + ">";
-        line += xmlTextCut(item.getColumnText(c, textBuffers[0]),
+        line += xmlTextCut(cellText(item, c, textBuffers[0]),
                            roomLeft(textBufferSize(), line.size() + end.size()));
         line += end;
         out.writeCut(line, textBufferSize());

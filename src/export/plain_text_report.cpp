@@ -40,7 +40,7 @@ void ReportList::writeTextItem(ReportOutput& out, ReportItem& item) {
             line.append(kTitleWidth - line.size(), ' ');
         }
         line += ": ";
-        line += item.getColumnText(c, textBuffers[0]);
+        line += cellText(item, c, textBuffers[0]);
         line += "\r\n";
         out.writeCut(line, textBufferSize());
     }
@@ -51,7 +51,7 @@ void ReportList::writeTextItem(ReportOutput& out, ReportItem& item) {
 void ReportList::writeTabDelimitedItem(ReportOutput& out, ReportItem& item) {
     for (int p = 0; p < visibleCount; ++p) {
         const int c = visibleColumns[static_cast<size_t>(p)];
-        out.writeCut(std::string(item.getColumnText(c, textBuffers[0])) + "\t", textBufferSize());
+        out.writeCut(std::string(cellText(item, c, textBuffers[0])) + "\t", textBufferSize());
     }
     out.write("\r\n");
 }
@@ -68,7 +68,7 @@ void ReportList::writeTabularItem(ReportOutput& out, ReportItem& item) {
         }
         // Widths count bytes; a character the cut would split gives way to
         // padding, so the columns stay aligned and the text stays readable.
-        const char* text = item.getColumnText(c, textBuffers[0]);
+        const char* text = cellText(item, c, textBuffers[0]);
         std::string cell(text, wholeCharPrefixLength(text, width));
         cell.append(width - cell.size() + 1, ' ');
         out.write(cell.c_str());
@@ -80,7 +80,7 @@ void ReportList::writeCommaDelimitedItem(ReportOutput& out, ReportItem& item) {
     for (int p = 0; p < visibleCount; ++p) {
         const int c = visibleColumns[static_cast<size_t>(p)];
         std::string field = p > 0 ? "," : "";
-        field += commaField(item.getColumnText(c, textBuffers[0]));
+        field += commaField(cellText(item, c, textBuffers[0]));
         out.writeCut(field, textBufferSize());
     }
     out.write("\r\n");

@@ -28,16 +28,20 @@ bool FileItem::setPath(const char* text) {
 }
 
 const char* FileItem::getColumnText(int column, char* buffer) {
+    return columnText(column, buffer, false);
+}
+
+const char* FileItem::columnText(int column, char* buffer, bool upperCase) {
     buffer[0] = '\0';
     switch (column) {
         case kColumnFileName:
             return fileNamePart(path.c_str());
         case kColumnMd5:
-            return hexText(md5, sizeof md5, buffer);
+            return hexText(md5, sizeof md5, buffer, upperCase);
         case kColumnSha1:
-            return hexText(sha1, sizeof sha1, buffer);
+            return hexText(sha1, sizeof sha1, buffer, upperCase);
         case kColumnCrc32:
-            return crcText(crc32, buffer);
+            return crcText(crc32, buffer, upperCase);
         case kColumnFullPath:
             return path.c_str();
         case kColumnModified:

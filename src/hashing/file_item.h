@@ -33,8 +33,11 @@ enum FileColumn {
 class FileItem : public ReportItem {
 public:
     // Path-derived and version cells point into the record; the others are
-    // written into `buffer` (at least kMinCellBuffer characters).
+    // written into `buffer` (at least kMinCellBuffer characters). Digests
+    // come in lower case here; a list shows them as its options say
+    // (columnText).
     const char* getColumnText(int column, char* buffer) override;
+    const char* columnText(int column, char* buffer, bool upperCase);
     // Times, size and group compare as numbers; every other column asks for a
     // comparison of the cell texts.
     int compare(int column, ReportItem& other) override;

@@ -81,6 +81,11 @@ const char* FileList::statusFormat() {
 
 // One record per file as the platform names files: natively "README" and
 // "readme" are two files and two records.
+const char* FileList::cellText(ReportItem& item, int column, char* buffer) {
+    return static_cast<FileItem&>(item).columnText(column, buffer,
+                                                   options.showHashesInUpperCase != 0);
+}
+
 bool FileList::sameItem(ReportItem& a, ReportItem& b) {
     return samePath(static_cast<FileItem&>(a).path.c_str(), static_cast<FileItem&>(b).path.c_str());
 }

@@ -45,6 +45,8 @@ public:
     bool sameItem(ReportItem& a, ReportItem& b) override;
     bool itemKey(ReportItem& item, uint64_t& key) override;
     bool isSearchableColumn(int) override { return true; }
+    // Digests in the letter case this list's options ask for.
+    const char* cellText(ReportItem& item, int column, char* buffer) override;
     void customDrawSubItem(ReportItem& item, CustomDrawInfo& draw) override;
     void reload() override;
     // The HTML report's head (title, credit line, and for one row per file

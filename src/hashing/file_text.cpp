@@ -7,7 +7,6 @@
 #include "hashing/file_item.h"
 #include "os/locale_format.h"
 #include "os/path_separator.h"
-#include "settings/app_options.h"
 
 namespace {
 
@@ -21,22 +20,22 @@ void upperCaseInPlace(char* text) {
 
 }  // namespace
 
-char* hexText(const uint8_t* bytes, size_t count, char* output) {
+char* hexText(const uint8_t* bytes, size_t count, char* output, bool upperCase) {
     static const char kDigits[] = "0123456789abcdef";
     for (size_t i = 0; i < count; ++i) {
         output[2 * i] = kDigits[bytes[i] >> 4];
         output[2 * i + 1] = kDigits[bytes[i] & 0xF];
     }
     output[2 * count] = '\0';
-    if (appOptions().showHashesInUpperCase) {
+    if (upperCase) {
         upperCaseInPlace(output);
     }
     return output;
 }
 
-char* crcText(uint32_t crc, char* output) {
+char* crcText(uint32_t crc, char* output, bool upperCase) {
     std::snprintf(output, 9, "%8.8x", crc);
-    if (appOptions().showHashesInUpperCase) {
+    if (upperCase) {
         upperCaseInPlace(output);
     }
     return output;

@@ -5,12 +5,12 @@
 
 // Texts shared by the file columns, the reports and the copy commands.
 
-// Each byte as two hex digits, upper case when the ShowHashesInUpperCase
-// option is on at the moment of the call. `output` needs 2 * count + 1 bytes.
-char* hexText(const uint8_t* bytes, size_t count, char* output);
+// Each byte as two hex digits, in upper case when asked (the list's
+// ShowHashesInUpperCase option). `output` needs 2 * count + 1 bytes.
+char* hexText(const uint8_t* bytes, size_t count, char* output, bool upperCase);
 
-// The CRC-32 as eight hex digits, in the same letter case as hexText.
-char* crcText(uint32_t crc, char* output);
+// The CRC-32 as eight hex digits.
+char* crcText(uint32_t crc, char* output, bool upperCase);
 
 // The local date and time of a UTC file time in the user's formats, or
 // `fallback` for 0, unconvertible times and years up to 1985. `output`

@@ -42,6 +42,11 @@ public:
     virtual Colour headerTextColour() { return kNoColour; }
     virtual bool matchesFind(ReportItem& item, const FindRequest& request);
     // The text of reportTitleId, empty when it is 0.
+    // The text a row shows in `column`: the item's own unless the list
+    // decides how (the file list's letter case of digests).
+    virtual const char* cellText(ReportItem& item, int column, char* buffer) {
+        return item.getColumnText(column, buffer);
+    }
     virtual const char* reportTitle();
     // The built-in text of reportTitleId; reportTitle when it is 0.
     virtual const char* xmlRootName();

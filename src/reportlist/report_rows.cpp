@@ -36,7 +36,7 @@ void ReportList::fillList(bool resort) {
         item.seen = 0;
         item.imageIndex = getItemImage(item);
         const int row =
-            listControl->appendRow(item.getColumnText(0, textBuffers[0]), item.imageIndex, i);
+            listControl->appendRow(cellText(item, 0, textBuffers[0]), item.imageIndex, i);
         if (row >= 0) {
             refreshRowTexts(row, item);
         }
@@ -56,7 +56,7 @@ void ReportList::refreshRowTexts(int row, ReportItem& item) {
         if (!listControl->getCellText(row, c, textBuffers[1], size)) {
             textBuffers[1][0] = '\0';
         }
-        const char* text = item.getColumnText(c, textBuffers[0]);
+        const char* text = cellText(item, c, textBuffers[0]);
         if (std::strcmp(text, textBuffers[1]) != 0) {
             listControl->setCellText(row, c, text);
         }
@@ -153,8 +153,8 @@ int ReportList::compareRows(intptr_t a, intptr_t b) {
     const int column = currentSort & kSortColumnMask;
     int result = compareItems(column, *first, *second);
     if (result == kCompareTexts) {
-        result = compareTextNoCase(first->getColumnText(column, textBuffers[2]),
-                                   second->getColumnText(column, textBuffers[3]));
+        result = compareTextNoCase(cellText(*first, column, textBuffers[2]),
+                                   cellText(*second, column, textBuffers[3]));
     }
     return (currentSort & kSortDescending) != 0 ? -result : result;
 }
@@ -202,7 +202,7 @@ bool ReportList::matchesFind(ReportItem& item, const FindRequest& request) {
         if (!isSearchableColumn(c)) {
             continue;
         }
-        const char* text = item.getColumnText(c, textBuffers[0]);
+        const char* text = cellText(item, c, textBuffers[0]);
         bool match;
         if (wholeWord) {
             match =

@@ -13,21 +13,8 @@
 #include "os/path_length.h"
 #include "os/path_separator.h"
 #include "resource_ids.h"
-#include "settings/app_options.h"
 
 namespace {
-
-// Switches the upper-case option for one scope and back.
-class UpperCase {
-public:
-    explicit UpperCase(bool on) : saved(appOptions().showHashesInUpperCase) {
-        appOptions().showHashesInUpperCase = on ? 1 : 0;
-    }
-    ~UpperCase() { appOptions().showHashesInUpperCase = saved; }
-
-private:
-    int32_t saved;
-};
 
 FileItem itemWithPath(const char* path) {
     FileItem item;
@@ -133,7 +120,7 @@ TEST(FileItemTest, CopiesHoldTheirOwnPath) {
     EXPECT_EQ(cell(copy, kColumnFullPath), longPath);
 }
 
-TEST(FileItemTest, DigestCellsFollowTheUpperCaseOption) {
+TEST(FileItemTest, DigestCellsInEitherLetterCase) {
     FileItem item;
     for (size_t i = 0; i < sizeof item.md5; ++i) {
         item.md5[i] = static_cast<uint8_t>(0xA0 + i);
@@ -142,18 +129,16 @@ TEST(FileItemTest, DigestCellsFollowTheUpperCaseOption) {
         item.sha1[i] = static_cast<uint8_t>(0x0B * i);
     }
     item.crc32 = 0x00ABCDEF;
-    {
-        UpperCase lower(false);
-        EXPECT_EQ(cell(item, kColumnMd5), "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf");
-        EXPECT_EQ(cell(item, kColumnSha1), "000b16212c37424d58636e79848f9aa5b0bbc6d1");
-        EXPECT_EQ(cell(item, kColumnCrc32), "00abcdef");
-    }
-    {
-        UpperCase upper(true);
-        EXPECT_EQ(cell(item, kColumnMd5), "A0A1A2A3A4A5A6A7A8A9AAABACADAEAF");
-        EXPECT_EQ(cell(item, kColumnSha1), "000B16212C37424D58636E79848F9AA5B0BBC6D1");
-        EXPECT_EQ(cell(item, kColumnCrc32), "00ABCDEF");
-    }
+    const auto upper = [&item](int column) {
+        char buffer[kMinCellBuffer];
+        return std::string(item.columnText(column, buffer, true));
+    };
+    EXPECT_EQ(cell(item, kColumnMd5), "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf");
+    EXPECT_EQ(cell(item, kColumnSha1), "000b16212c37424d58636e79848f9aa5b0bbc6d1");
+    EXPECT_EQ(cell(item, kColumnCrc32), "00abcdef");
+    EXPECT_EQ(upper(kColumnMd5), "A0A1A2A3A4A5A6A7A8A9AAABACADAEAF");
+    EXPECT_EQ(upper(kColumnSha1), "000B16212C37424D58636E79848F9AA5B0BBC6D1");
+    EXPECT_EQ(upper(kColumnCrc32), "00ABCDEF");
     // The record itself is untouched by the option.
     EXPECT_EQ(item.md5[10], 0xAA);
 }

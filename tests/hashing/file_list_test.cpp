@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "hashing/file_columns.h"
 #include "hashing/identical_marks.h"
 #include "hashing/status_line.h"
 #include "lang/string_cache.h"
@@ -361,6 +362,27 @@ TEST_F(FileListTest, IdenticalFilesGetGroupsInListOrder) {
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(live(paths[static_cast<size_t>(i)])->identicalGroup, expected[i]) << i;
     }
+}
+
+// The list's own options decide the letter case of its digests, in cells and
+// in sorting alike; the program-wide options do not.
+TEST_F(FileListTest, DigestsFollowTheListsOwnUpperCaseOption) {
+    const std::string path = dir.writeFile("abc.txt", "abc");
+    options.sourcePaths = {path};
+    list.reload();
+    const int32_t global = appOptions().showHashesInUpperCase;
+    char buffer[kMinCellBuffer];
+    for (const int32_t upper : {0, 1}) {
+        SCOPED_TRACE(upper);
+        options.showHashesInUpperCase = upper;
+        appOptions().showHashesInUpperCase = 1 - upper;
+        EXPECT_STREQ(
+            list.cellText(*live(path), kColumnMd5, buffer),
+            upper != 0 ? "900150983CD24FB0D6963F7D28E17F72" : "900150983cd24fb0d6963f7d28e17f72");
+        EXPECT_STREQ(list.cellText(*live(path), kColumnCrc32, buffer),
+                     upper != 0 ? "352441C2" : "352441c2");
+    }
+    appOptions().showHashesInUpperCase = global;
 }
 
 TEST_F(FileListTest, ClipboardMarksFollowTheOption) {
