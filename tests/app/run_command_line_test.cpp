@@ -5,20 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "export/shown_error.h"
+#include "support/shown_error.h"
 #include "hashing/file_list.h"
 #include "hashing/load_problems.h"
 #include "os/clipboard_text.h"
 #include "os/crypto_service.h"
 #include "settings/app_options.h"
 #include "support/temp_dir.h"
+#include "support/fake_clipboard.h"
+#include "support/test_bytes.h"
 
 namespace {
-
-class NoClipboard : public ClipboardTextSource {
-public:
-    bool readText(char*, size_t) override { return false; }
-};
 
 // A file list whose load run also leaves out `leftOutPath`, as the load loop
 // reports a source it cannot find.

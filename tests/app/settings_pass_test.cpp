@@ -11,6 +11,8 @@
 #include "os/path_exists.h"
 #include "settings/app_options.h"
 #include "support/temp_dir.h"
+#include "support/fake_clipboard.h"
+#include "support/test_bytes.h"
 
 namespace {
 
@@ -41,11 +43,6 @@ struct Session {
             window,    configPath.c_str()};
         exchangeSettings(settings, save);
     }
-
-    class NoClipboard : public ClipboardTextSource {
-    public:
-        bool readText(char*, size_t) override { return false; }
-    };
 
     ArgumentList arguments;
     AppOptions options;

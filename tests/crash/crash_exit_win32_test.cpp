@@ -10,6 +10,7 @@
 #include "resource_ids.h"
 #include "support/own_windows_win32.h"
 #include "support/temp_dir.h"
+#include "support/test_bytes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "os/code_page.h"
-#include "support/ansi_text.h"
+#include "support/ansi_from_utf8.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "os/crypto_service.h"
-#include "support/ansi_text.h"
+#include "support/ansi_from_utf8.h"
 
 ReportFixtureList::ReportFixtureList() : list(options, platformCryptoService(), clipboard) {
     list.init(nullptr);

@@ -7,6 +7,7 @@
 #include "os/clipboard_text.h"
 #include "settings/app_options.h"
 #include "support/temp_dir.h"
+#include "support/fake_clipboard.h"
 
 // A file list that only writes reports, filled with records made in memory:
 // two identical files (group 1), names with spaces, '&', ',' and '"', a name
@@ -23,15 +24,6 @@ public:
     FileItem& add(const char* path, uint8_t digestSeed, uint64_t size);
     // Shows only `ids`, in that order, as a stored layout would.
     void showColumns(std::initializer_list<int> ids);
-
-    class NoClipboard : public ClipboardTextSource {
-    public:
-        bool readText(char* out, size_t capacity) override {
-            (void)capacity;
-            out[0] = '\0';
-            return false;
-        }
-    };
 
     AppOptions options;
     NoClipboard clipboard;

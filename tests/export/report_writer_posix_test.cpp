@@ -9,8 +9,9 @@
 
 #include "export/report_fixture.h"
 #include "export/report_writer.h"
-#include "export/shown_error.h"
+#include "support/shown_error.h"
 #include "support/temp_dir.h"
+#include "support/test_bytes.h"
 
 namespace {
 

@@ -12,10 +12,11 @@
 #include "os/crypto_service.h"
 #include "os/safe_file_writer.h"
 #include "os/system_error.h"
-#include "export/shown_error.h"
-#include "support/ansi_text.h"
+#include "support/shown_error.h"
+#include "support/ansi_from_utf8.h"
 #include "support/memory_list_control.h"
 #include "support/temp_dir.h"
+#include "support/test_bytes.h"
 
 namespace {
 

@@ -8,23 +8,9 @@
 
 #include "os/clipboard_text.h"
 #include "settings/app_options.h"
+#include "support/fake_clipboard.h"
 
 namespace {
-
-// A clipboard holding a fixed text, or none.
-class FakeClipboard : public ClipboardTextSource {
-public:
-    bool readText(char* out, size_t capacity) override {
-        if (!hasText) {
-            return false;
-        }
-        std::snprintf(out, capacity, "%s", text.c_str());
-        return true;
-    }
-
-    bool hasText = true;
-    std::string text;
-};
 
 // MD5 bytes 0x11 * (n + 1) and SHA1 bytes 0xA0 + n, so every record's texts
 // differ and are easy to write.

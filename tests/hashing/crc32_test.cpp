@@ -1,5 +1,6 @@
 #include "hashing/crc32.h"
 #include "hashing/crc32_kernels.h"
+#include "support/test_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -34,17 +35,10 @@ static uint32_t crcOfText(const char* text) {
     return ~updateCrc32(0xFFFFFFFFu, reinterpret_cast<const uint8_t*>(text), std::strlen(text));
 }
 
-// Deterministic filler so failures reproduce (xorshift32).
-static std::vector<uint8_t> pseudoRandomBytes(size_t count, uint32_t seed) {
-    std::vector<uint8_t> bytes(count);
-    uint32_t state = seed;
-    for (uint8_t& b : bytes) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        b = static_cast<uint8_t>(state >> 24);
-    }
-    return bytes;
+// Deterministic filler so failures reproduce.
+static std::vector<uint8_t> fillerBytes(size_t count) {
+    const std::string bytes = pseudoRandomBytes(count);
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 using Crc32Kernel = uint32_t (*)(uint32_t, const uint8_t*, size_t);
@@ -137,7 +131,7 @@ TEST(Crc32Kernels, MatchReferenceOverLengthsAndOffsets) {
         std::printf("note: CPU lacks PCLMULQDQ/SSE4.1, clmul kernel not exercised\n");
     }
     const std::vector<size_t> lengths = interestingLengths();
-    const std::vector<uint8_t> buffer = pseudoRandomBytes(65536 + 13 + 16, 0x9E3779B9u);
+    const std::vector<uint8_t> buffer = fillerBytes(65536 + 13 + 16);
     for (const KernelCase& k : kKernels) {
         if (k.needsClmul && !clmulAvailable()) {
             continue;
@@ -156,7 +150,7 @@ TEST(Crc32Kernels, MatchReferenceOverLengthsAndOffsets) {
 }
 
 TEST(Crc32Kernels, IncrementalUpdatesEqualOneShot) {
-    const std::vector<uint8_t> buffer = pseudoRandomBytes(10000, 12345u);
+    const std::vector<uint8_t> buffer = fillerBytes(10000);
     const uint32_t oneShot = referenceUpdate(0xFFFFFFFFu, buffer.data(), buffer.size());
     // Piece sizes cycle through awkward values, so splits land at every alignment
     // and on both sides of the short-input threshold.

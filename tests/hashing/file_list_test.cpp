@@ -21,17 +21,9 @@
 #include "settings/app_options.h"
 #include "support/failing_input_files.h"
 #include "support/temp_dir.h"
+#include "support/fake_clipboard.h"
 
 namespace {
-
-class FakeClipboard : public ClipboardTextSource {
-public:
-    bool readText(char* out, size_t capacity) override {
-        std::snprintf(out, capacity, "%s", text.c_str());
-        return !text.empty();
-    }
-    std::string text;
-};
 
 // Records what the list shows and can confirm Stop when a given path is
 // shown, as the user does from inside the message pump.
@@ -396,7 +388,7 @@ TEST_F(FileListTest, ClipboardMarksFollowTheOption) {
     list.markClipboardHash();
     EXPECT_EQ(live(path)->clipMatch, 1);
     // An image on the clipboard (no text) leaves the mark.
-    clipboard.text.clear();
+    clipboard.hasText = false;
     list.markClipboardHash();
     EXPECT_EQ(live(path)->clipMatch, 1);
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "support/temp_dir.h"
+#include "support/test_bytes.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "support/failing_input_files.h"
 #include "support/temp_dir.h"
+#include "support/test_bytes.h"
 
 namespace {
 

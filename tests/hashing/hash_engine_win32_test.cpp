@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "support/temp_dir.h"
+#include "support/test_bytes.h"
 
 namespace {
 

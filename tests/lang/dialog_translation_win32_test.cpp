@@ -6,7 +6,7 @@
 
 #include "dialog_template_win32.h"
 #include "lang/language_file.h"
-#include "support/ansi_text.h"
+#include "support/ansi_from_utf8.h"
 #include "support/temp_dir.h"
 
 namespace {

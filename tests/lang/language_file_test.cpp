@@ -9,13 +9,6 @@
 #include "os/module_path.h"
 #include "support/temp_dir.h"
 
-#ifdef _WIN32
-#include <direct.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 TEST(LanguageFileTest, MissingFileLeavesNothingActive) {
@@ -124,12 +117,7 @@ TEST(LanguageFileTest, LooksUpTheCurrentSectionByTextOrNumber) {
 // holds nothing.
 TEST(LanguageFileTest, FolderOfThatNameIsActiveButEmpty) {
     TempDir dir;
-    const std::string path = dir.path("folder_lng.ini");
-#ifdef _WIN32
-    ASSERT_EQ(_mkdir(path.c_str()), 0);
-#else
-    ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
-#endif
+    const std::string path = dir.makeDir("folder_lng.ini");
     LanguageFile file;
     const bool loaded = file.load(path.c_str());
     const bool rightToLeft = file.rightToLeft();
@@ -137,11 +125,6 @@ TEST(LanguageFileTest, FolderOfThatNameIsActiveButEmpty) {
     char out[LanguageFile::kValueSize] = "unchanged";
     file.setSection("strings");
     const bool found = file.lookupTranslation(13, out, sizeof out);
-#ifdef _WIN32
-    _rmdir(path.c_str());
-#else
-    rmdir(path.c_str());
-#endif
     EXPECT_TRUE(loaded);
     EXPECT_FALSE(rightToLeft);
     EXPECT_EQ(charset, "");

@@ -10,6 +10,7 @@
 #include "ini_entries.h"
 #include "lang/language_file.h"
 #include "support/temp_dir.h"
+#include "support/test_bytes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "lang/builtin_menus.h"
 #include "resource_ids.h"
-#include "support/ansi_text.h"
+#include "support/ansi_from_utf8.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "lang/language_file_writer.h"
 #include "resource_ids.h"
-#include "support/ansi_text.h"
+#include "support/ansi_from_utf8.h"
 #include "support/temp_dir.h"
 
 namespace {

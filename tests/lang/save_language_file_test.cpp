@@ -9,8 +9,9 @@
 #include "lang/language_file.h"
 #include "lang/language_file_writer.h"
 #include "os/builtin_string.h"
-#include "support/ansi_text.h"
+#include "support/ansi_from_utf8.h"
 #include "support/temp_dir.h"
+#include "support/test_bytes.h"
 
 namespace {
 

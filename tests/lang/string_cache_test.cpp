@@ -8,7 +8,7 @@
 #include "lang/language_file.h"
 #include "os/builtin_string.h"
 #include "resource_ids.h"
-#include "support/ansi_text.h"
+#include "support/ansi_from_utf8.h"
 #include "support/temp_dir.h"
 
 namespace {

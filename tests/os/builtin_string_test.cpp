@@ -5,7 +5,7 @@
 #include <string>
 
 #include "resource_ids.h"
-#include "support/ansi_text.h"
+#include "support/ansi_from_utf8.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "support/temp_dir.h"
+#include "support/test_bytes.h"
 
 // Our own implementation edits only the lines a write concerns and replaces
 // the file whole, so it has guarantees of its own beyond the shared table.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "support/temp_dir.h"
+#include "support/test_bytes.h"
 
 // One table run against both implementations: natively against our own,
 // under Wine against the system's services. Inputs are written the way the

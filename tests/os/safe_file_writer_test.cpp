@@ -8,6 +8,7 @@
 
 #include "os/system_error.h"
 #include "support/temp_dir.h"
+#include "support/test_bytes.h"
 
 namespace {
 

@@ -29,13 +29,3 @@ private:
     std::string root;
     std::vector<std::string> names;
 };
-
-// Deterministic pseudo-random bytes (xorshift32 seeded from the size), so
-// expected digests can be computed once by an independent tool.
-std::string pseudoRandomBytes(size_t size);
-
-// Every byte of a file, or the empty text when it cannot be read.
-std::string readFileBytes(const std::string& path);
-
-// Lowercase hex text of a byte array, for readable comparisons.
-std::string hexOf(const uint8_t* bytes, size_t count);

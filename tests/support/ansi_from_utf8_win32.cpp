@@ -1,16 +1,8 @@
-#pragma once
-
-#include <string>
-
-#ifdef _WIN32
 #include <windows.h>
-#endif
 
-// A UTF-8 text as the program sees it at run time: converted to the ANSI code
-// page on Windows (resources come out of LoadStringA and menus that way),
-// unchanged natively, where narrow text is UTF-8.
-inline std::string ansiFromUtf8(const std::string& utf8) {
-#ifdef _WIN32
+#include "support/ansi_from_utf8.h"
+
+std::string ansiFromUtf8(const std::string& utf8) {
     if (utf8.empty()) {
         return utf8;
     }
@@ -24,7 +16,4 @@ inline std::string ansiFromUtf8(const std::string& utf8) {
     std::string ansi(static_cast<size_t>(length), '\0');
     WideCharToMultiByte(CP_ACP, 0, wide.data(), wideLength, &ansi[0], length, nullptr, nullptr);
     return ansi;
-#else
-    return utf8;
-#endif
 }

@@ -1,0 +1,38 @@
+#include <windows.h>
+
+#include "support/own_error_box_win32.h"
+#include "support/shown_error.h"
+
+namespace {
+
+std::string& seen() {
+    static std::string text;
+    return text;
+}
+
+void CALLBACK closeBox(HWND, UINT, UINT_PTR, DWORD) {
+    HWND box = findOwnErrorBox();
+    if (box == nullptr) {
+        return;
+    }
+    char buffer[2048] = "";
+    // The box's message is its static control with id 0xFFFF.
+    GetDlgItemTextA(box, 0xFFFF, buffer, sizeof buffer);
+    seen() += buffer;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+}  // namespace
+
+ShownError::ShownError() {
+    seen().clear();
+    timer = SetTimer(nullptr, 0, 50, closeBox);
+}
+
+ShownError::~ShownError() {
+    KillTimer(nullptr, timer);
+}
+
+std::string ShownError::text() {
+    return seen();
+}
