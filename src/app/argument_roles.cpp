@@ -1,17 +1,23 @@
 #include "app/argument_roles.h"
 
 #include "common/text_compare.h"
+#include "export/report_format.h"
 
 namespace {
 
 struct ReportOption {
     const char* name;
-    int format;
+    ReportFormat format;
 };
 
 const ReportOption kReportOptions[] = {
-    {"/stext", 1},    {"/stab", 2}, {"/stabular", 3}, {"/shtml", 4},
-    {"/sverhtml", 5}, {"/sxml", 6}, {"/scomma", 7},
+    {"/stext", kFormatText},
+    {"/stab", kFormatTabDelimited},
+    {"/stabular", kFormatTabular},
+    {"/shtml", kFormatHtmlHorizontal},
+    {"/sverhtml", kFormatHtmlVertical},
+    {"/sxml", kFormatXml},
+    {"/scomma", kFormatCommaDelimited},
 };
 
 const char* const kOtherOptions[] = {
