@@ -16,8 +16,11 @@ void CALLBACK closeBox(HWND, UINT, UINT_PTR, DWORD) {
         return;
     }
     char buffer[2048] = "";
-    // The box's message is its static control with id 0xFFFF.
-    GetDlgItemTextA(box, 0xFFFF, buffer, sizeof buffer);
+    // The box's message is its static control with id 0xFFFF. A box found
+    // while it is still being made has no text yet: the next tick reads it.
+    if (GetDlgItemTextA(box, 0xFFFF, buffer, sizeof buffer) == 0 || !IsWindowVisible(box)) {
+        return;
+    }
     seen() += buffer;
     PostMessageA(box, WM_COMMAND, IDOK, 0);
 }
