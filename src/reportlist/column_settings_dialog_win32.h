@@ -15,10 +15,19 @@ public:
     // The copy starts as the layout the list's control shows now.
     explicit ColumnSettingsDialog(ReportList& list);
 
+    // Takes the layout the list's control shows now, runs the dialog over
+    // `owner` and on OK pushes the copy into the control. True on OK.
+    bool run(HWND owner);
+
     INT_PTR onCommand(int notification, WPARAM wParam, LPARAM lParam) override;
     INT_PTR onInitDialog() override;
     INT_PTR onNotify(WPARAM wParam, LPARAM lParam) override;
+    // Reading back is the commit; nothing is written into the controls.
+    void transferData(bool toControls) override;
 
+    // The copy as the list's control shows the columns now; a column the
+    // control cannot tell about keeps the list's stored entry.
+    void takeLayout();
     // One row per column whose title can be read, in display order; checked
     // when the column is shown. A hidden column gets its default width back
     // in the copy, so showing it again makes it usable.
@@ -32,6 +41,9 @@ public:
     void checkSelectedRows(bool check);
     void onWidthEdited();
     void onRowChanged(int row, bool becameSelected);
+    // Exchanges everything two rows hold: text, column, check and selection.
+    void exchangeRows(int a, int b);
+    HWND rowList() const;
 
     ReportList& list;
     ColumnLayout layout;  // the working copy
