@@ -14,6 +14,7 @@
 #include "support/temp_dir.h"
 #include "support/fake_clipboard.h"
 #include "support/test_bytes.h"
+#include "support/recording_problems.h"
 
 namespace {
 
@@ -30,16 +31,6 @@ public:
         }
     }
     std::string leftOutPath;
-};
-
-class RecordingProblems : public LoadProblems {
-public:
-    void onLeftOut(const char* path, uint32_t errorCode) override {
-        paths.push_back(path);
-        codes.push_back(errorCode);
-    }
-    std::vector<std::string> paths;
-    std::vector<uint32_t> codes;
 };
 
 struct Outcome {

@@ -22,6 +22,7 @@
 #include "support/failing_input_files.h"
 #include "support/temp_dir.h"
 #include "support/fake_clipboard.h"
+#include "support/recording_problems.h"
 
 namespace {
 
@@ -52,17 +53,6 @@ public:
 private:
     std::string lastCounted;
     int matches = 0;
-};
-
-// Everything a load run told it left out, in order.
-class RecordingProblems : public LoadProblems {
-public:
-    void onLeftOut(const char* path, uint32_t errorCode) override {
-        paths.push_back(path);
-        codes.push_back(errorCode);
-    }
-    std::vector<std::string> paths;
-    std::vector<uint32_t> codes;
 };
 
 class FileListTest : public ::testing::Test {

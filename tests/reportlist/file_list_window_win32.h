@@ -13,6 +13,7 @@
 #include "os/crypto_service.h"
 #include "reportlist/list_view_control_win32.h"
 #include "settings/app_options.h"
+#include "support/fake_clipboard.h"
 
 // The file list in a real list view inside a window of the test's own, as
 // the main window holds it, with a few records made in memory.
@@ -100,15 +101,6 @@ public:
             Sleep(50);
         }
     }
-
-    class NoClipboard : public ClipboardTextSource {
-    public:
-        bool readText(char* out, size_t capacity) override {
-            (void)capacity;
-            out[0] = '\0';
-            return false;
-        }
-    };
 
     AppOptions options;
     NoClipboard clipboard;
