@@ -15,7 +15,7 @@
 #include "export/report_fixture.h"
 #include "export/report_format.h"
 #include "export/report_writer.h"
-#include "export/shown_error.h"
+#include "support/shown_error.h"
 #include "hashing/file_list.h"
 #include "lang/string_cache.h"
 #include "os/crypto_service.h"
@@ -27,6 +27,8 @@
 #include "settings/config_store.h"
 #include "support/own_windows_win32.h"
 #include "support/temp_dir.h"
+#include "support/fake_clipboard.h"
+#include "support/test_bytes.h"
 
 namespace {
 
@@ -242,7 +244,7 @@ protected:
         CloseClipboard();
     }
 
-    ReportFixtureList::NoClipboard clipboard;
+    NoClipboard clipboard;
     HWND owner = nullptr;
     HWND listWindow = nullptr;
     ListViewControl* control = nullptr;
