@@ -247,7 +247,7 @@ bool copyDigest(HWND owner, FileList& list, int column) {
     }
     char buffer[kMinCellBuffer] = {};
     char text[kMinCellBuffer] = {};
-    std::snprintf(text, sizeof text, "%s", item->getColumnText(column, buffer));
+    std::snprintf(text, sizeof text, "%s", list.cellText(*item, column, buffer));
     return OpenClipboard(owner) && putClipboardText(text);
 }
 

@@ -535,7 +535,7 @@ TEST_F(CopyCommandsTest, CopyDigestTakesTheOneSelectedRowsDigest) {
         SCOPED_TRACE(std::to_string(test.column) + " upper " + std::to_string(test.upperCase) +
                      " rows " + std::to_string(test.rows.size()));
         putClipboard("previous");
-        appOptions().showHashesInUpperCase = test.upperCase;
+        list->options.showHashesInUpperCase = test.upperCase;
         select(test.rows);
         EXPECT_EQ(copyDigest(owner, *list, test.column), test.copied);
         if (!test.copied) {
