@@ -26,8 +26,8 @@ public:
     bool addSubFolders = false;
 
 private:
-    // Reads the controls, lets the user pick a folder starting at the path
-    // read, and shows the choice; a cancelled pick leaves the controls alone.
+    // Lets the user pick a folder starting at the path in the box and puts
+    // the choice there; a cancelled pick leaves the box alone.
     void browse();
     void onSize();
 
