@@ -286,6 +286,9 @@ TEST_F(ProcessPickerTest, ListsTheRunningProcessesButNotItsOwn) {
 }
 
 TEST_F(ProcessPickerTest, PreselectsTheLastChoice) {
+    // Two processes of one program: a path picks the first of them in row order.
+    ChildProcess second("cmd.exe");
+    ASSERT_TRUE(second.isStarted());
     struct Case {
         const char* name;
         uint32_t id;
@@ -324,12 +327,14 @@ TEST_F(ProcessPickerTest, PreselectsTheLastChoice) {
         } else if (!c.path.empty() && c.path == shouting) {
             // The first row in row order whose path matches.
             int first = -1;
-            for (size_t r = 0; r < rows.size() && first < 0; ++r) {
+            int matching = 0;
+            for (size_t r = 0; r < rows.size(); ++r) {
                 if (compareTextNoCase(rows[r].path.c_str(), shouting.c_str()) == 0) {
-                    first = static_cast<int>(r);
+                    first = first < 0 ? static_cast<int>(r) : first;
+                    ++matching;
                 }
             }
-            ASSERT_GE(first, 0);
+            ASSERT_GE(matching, 2);
             EXPECT_EQ(selected, std::vector<int>{first});
         } else {
             EXPECT_TRUE(selected.empty());
