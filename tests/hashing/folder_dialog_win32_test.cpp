@@ -7,7 +7,7 @@
 
 #include "lang/string_cache.h"
 #include "resource_ids.h"
-#include "support/ansi_text.h"
+#include "support/ansi_from_utf8.h"
 #include "support/scripted_dialog_win32.h"
 #include "support/temp_dir.h"
 

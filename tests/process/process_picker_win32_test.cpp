@@ -10,7 +10,7 @@
 #include "process/process_api.h"
 #include "reportlist/list_view_control_win32.h"
 #include "resource_ids.h"
-#include "support/ansi_text.h"
+#include "support/ansi_from_utf8.h"
 #include "support/scripted_dialog_win32.h"
 
 namespace {
