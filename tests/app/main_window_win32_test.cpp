@@ -22,7 +22,8 @@ namespace {
 // quit message is remembered.
 bool pumpUntil(const std::function<bool()>& done, DWORD timeoutMs, bool* quit = nullptr) {
     const DWORD start = GetTickCount();
-    while (!done()) {
+    // What is queued already is handled before `done` is asked.
+    for (;;) {
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT && quit != nullptr) {
