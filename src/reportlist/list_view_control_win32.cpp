@@ -262,3 +262,8 @@ LRESULT onListCustomDraw(ReportList& list, NMLVCUSTOMDRAW* draw) {
     draw->clrTextBk = info.backgroundColour;
     return result;
 }
+
+HWND listWindowOf(const ReportList& list) {
+    const ListViewControl* control = dynamic_cast<const ListViewControl*>(list.listControl);
+    return control == nullptr ? nullptr : control->handle();
+}

@@ -50,3 +50,7 @@ private:
 // Answers a custom-draw notification of the list's control: the list decides
 // through onCustomDraw, and the colours it sets go back into the notification.
 LRESULT onListCustomDraw(ReportList& list, NMLVCUSTOMDRAW* draw);
+
+// The window of the list's control; none when the list has no control or its
+// control is no list view (a list that only writes reports, a test's list).
+HWND listWindowOf(const ReportList& list);
