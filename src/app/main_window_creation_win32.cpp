@@ -35,35 +35,6 @@ const TBBUTTON kToolbarButtons[] = {
     {4, IDM_EXIT, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0},
 };
 
-// The report file beside the program, or in the temporary folder when the
-// program's folder is read-only; empty when the path would not fit.
-void makeReportPath(char* reportPath, size_t size) {
-    static const char kReportName[] = "report.html";
-    char folder[MAX_PATH] = "";
-    const DWORD length = GetModuleFileNameA(nullptr, folder, sizeof folder);
-    reportPath[0] = '\0';
-    if (length == 0 || length >= sizeof folder) {
-        return;
-    }
-    char* slash = std::strrchr(folder, '\\');
-    if (slash != nullptr) {
-        *slash = '\0';
-    }
-    const DWORD attributes = GetFileAttributesA(folder);
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        const DWORD tempLength = GetTempPathA(sizeof folder, folder);
-        if (tempLength == 0 || tempLength >= sizeof folder) {
-            return;
-        }
-    }
-    const size_t folderLength = std::strlen(folder);
-    if (folderLength + 1 + std::strlen(kReportName) >= size) {
-        return;
-    }
-    const bool separator = folderLength > 0 && folder[folderLength - 1] == '\\';
-    std::snprintf(reportPath, size, "%s%s%s", folder, separator ? "" : "\\", kReportName);
-}
-
 }  // namespace
 
 MainWindow* mainWindowObject() {
@@ -165,7 +136,7 @@ void MainWindow::onCreate() {
                       noSaveLoad != 0, this,    nullptr};
     exchangeSettings(pass, 0);
     SetFocus(listHandle);
-    makeReportPath(reportPath, sizeof reportPath);
+    initHtmlReportFile(htmlReport);
     fileList->setExtendedStyle(kStyleFullRowSelect | kStyleHeaderDragDrop, true);
     applyListStyles();
     findMessage = FindDialog::findMessage();

@@ -236,9 +236,7 @@ void MainWindow::shutDown() {
     }
     shutDownDone = true;
     ChangeClipboardChain(window, nextClipboardViewer);
-    if (reportWritten && reportPath[0] != '\0') {
-        DeleteFileA(reportPath);
-    }
+    deleteHtmlReportFile(htmlReport);
     if (!shutDownPending) {
         SettingsPass pass{arguments,       options, *fileList, windowPlacement,
                           noSaveLoad != 0, this,    nullptr};

@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/settings_pass.h"
 #include "app/window_base_win32.h"
+#include "export/save_commands_win32.h"
 #include "hashing/file_list.h"
 #include "hashing/status_line.h"
 #include "reportlist/find_dialog_win32.h"
@@ -112,7 +113,8 @@ public:
     int32_t busy = 0;
     int32_t noSaveLoad = 0;
     int32_t statusUpdatePending = 0;
-    char reportPath[260] = "";
+    // reportPath, and whether this run wrote the file there.
+    HtmlReportFile htmlReport;
     char linkCaption[259] = "";
     HFONT linkFont = nullptr;
     HWND savedFocus = nullptr;
@@ -128,9 +130,6 @@ public:
     const ArgumentList& arguments;
     HWND nextClipboardViewer = nullptr;
 
-    // Whether this run wrote the HTML report at reportPath, so only then is
-    // it deleted at the end.
-    bool reportWritten = false;
     // The shut-down asked for while a run was active, done when it returns.
     bool shutDownPending = false;
     bool shutDownDone = false;

@@ -382,8 +382,8 @@ TEST_F(MainWindowTest, OnlyAReportThisRunWroteIsDeleted) {
     for (bool written : {false, true}) {
         open("/folder " + q(dir.makeDir(written ? "rw" : "rk")));
         const std::string report = dir.writeFile(written ? "w.html" : "kept.html", "<p>");
-        std::strcpy(main->reportPath, report.c_str());
-        main->reportWritten = written;
+        std::strcpy(main->htmlReport.path, report.c_str());
+        main->htmlReport.written = written;
         DestroyWindow(main->window);
         bool quit = false;
         pumpUntil([&] { return quit; }, 2000, &quit);

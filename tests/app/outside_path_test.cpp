@@ -47,9 +47,9 @@ TEST(OutsidePathTest, SelectedFilesJoinTheFolderAndEachName) {
         {{"C:\\dir", "a.txt", "b.txt"}, {"C:\\dir\\a.txt", "C:\\dir\\b.txt"}, 0},
         // A root folder already ends with its separator.
         {{"C:\\", "a.txt"}, {"C:\\a.txt"}, 0},
-        // 7 + 1 + 252 = 260 characters is one too many; the other name stays.
-        {{"C:\\dir", std::string(252, 'x'), "b"}, {"C:\\dir\\b"}, 1},
-        {{"C:\\dir", std::string(251, 'x')}, {"C:\\dir\\" + std::string(251, 'x')}, 0},
+        // 6 + 1 + 253 = 260 characters is one too many; the other name stays.
+        {{"C:\\dir", std::string(253, 'x'), "b"}, {"C:\\dir\\b"}, 1},
+        {{"C:\\dir", std::string(252, 'x')}, {"C:\\dir\\" + std::string(252, 'x')}, 0},
         {{"C:\\dir", "caf?.txt", "ok"}, {"C:\\dir\\ok"}, 1},
         {{"C:\\" + longName + "xx"}, {}, 1},
         {{}, {}, 0},
