@@ -207,7 +207,11 @@ void MainWindow::addFilesCommand() {
     dialog.lpstrTitle = getString(IDS_ADD_FILES_TITLE);
     dialog.Flags = OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST |
                    OFN_EXPLORER;
-    if (!GetOpenFileNameA(&dialog)) {
+    const BOOL chosen = GetOpenFileNameA(&dialog);
+    // The list had the focus before the dialog; without a window manager
+    // nobody gives it back.
+    SetFocus(listHandle);
+    if (!chosen) {
         return;
     }
     bool added = false;
@@ -221,9 +225,41 @@ void MainWindow::addFilesCommand() {
     }
 }
 
-void MainWindow::addFolderCommand() {}
+void MainWindow::addFolderCommand() {
+    FolderDialog dialog;
+    std::snprintf(dialog.folderPath, sizeof dialog.folderPath, "%s", options.selectFolderPath);
+    dialog.addSubFolders = options.addSubFolders != 0;
+    const bool chosen = dialog.doModal(window);
+    // The list had the focus before the dialog; without a window manager
+    // nobody gives it back.
+    SetFocus(listHandle);
+    if (!chosen || dialog.folderPath[0] == '\0') {
+        return;
+    }
+    fileList->addFolder(dialog.folderPath, dialog.addSubFolders);
+    std::snprintf(options.selectFolderPath, sizeof options.selectFolderPath, "%s",
+                  dialog.folderPath);
+    options.addSubFolders = dialog.addSubFolders ? 1 : 0;
+    postToSelf(MSG_LOAD_NEW);
+}
 
-void MainWindow::addProcessFilesCommand() {}
+void MainWindow::addProcessFilesCommand() {
+    ProcessPicker picker;
+    picker.sortSetting = static_cast<int32_t>(options.selectProcessSort);
+    std::snprintf(picker.processPath, sizeof picker.processPath, "%s", options.lastProcess);
+    const bool chosen = picker.doModal(window);
+    SetFocus(listHandle);
+    if (!chosen) {
+        return;
+    }
+    options.selectProcessSort = static_cast<uint32_t>(picker.sortSetting);
+    // OK without a chosen row adds nothing.
+    if (!picker.processChosen) {
+        return;
+    }
+    std::snprintf(options.lastProcess, sizeof options.lastProcess, "%s", picker.processPath);
+    addModulesOf(picker.processId);
+}
 
 // Adds the modules of a chosen process; a process id of 0 would name this
 // program itself to one of the back-ends, so it adds nothing.

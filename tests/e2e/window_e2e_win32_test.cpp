@@ -89,7 +89,7 @@ public:
     }
     ~Program() {
         if (process != nullptr) {
-            if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) {
+            if (owned && WaitForSingleObject(process, 0) == WAIT_TIMEOUT) {
                 TerminateProcess(process, 99);
                 WaitForSingleObject(process, 5000);
             }
@@ -98,6 +98,18 @@ public:
             }
             CloseHandle(process);
         }
+    }
+
+    // Takes the running program that shows `main`.
+    bool attach(HWND main) {
+        owned = false;
+        window = main;
+        GetWindowThreadProcessId(main, &processId);
+        process = OpenProcess(PROCESS_ALL_ACCESS, FALSE, processId);
+        if (process == nullptr) {
+            return false;
+        }
+        return mapWindow();
     }
 
     // Starts the program with `arguments` in `folder` and waits for its
@@ -117,6 +129,9 @@ public:
         if (window == nullptr) {
             return false;
         }
+        return mapWindow();
+    }
+    bool mapWindow() {
         list = GetDlgItem(window, kListId);
         statusBar = GetDlgItem(window, kStatusBarId);
         memory = static_cast<char*>(
@@ -255,6 +270,7 @@ private:
 
     TempDir& home;
     char* memory = nullptr;
+    bool owned = true;  // ended with the object unless it ended by itself
 };
 
 class WindowTest : public ::testing::Test {
@@ -396,7 +412,67 @@ TEST_F(WindowTest, StopQuestionWhileLoading) {
 
 }  // namespace
 
+namespace {
+
+BOOL CALLBACK findAnyMain(HWND window, LPARAM context) {
+    char className[32] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (std::strcmp(className, "Crumblewick") == 0) {
+        *reinterpret_cast<HWND*>(context) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// For a test that drives the program with real keys from the X server's
+// side: what the one running main window shows, one "key=value" line each,
+// in the program's code page: its rows (name and MD5), the selected rows, the
+// status bar, the find dialog's text and whether a dialog with a Cancel
+// button, the folder dialog or the process picker is open.
+int probe(const char* outPath) {
+    HWND main = nullptr;
+    EnumWindows(findAnyMain, reinterpret_cast<LPARAM>(&main));
+    FILE* out = std::fopen(outPath, "wb");
+    if (out == nullptr) {
+        return 1;
+    }
+    if (main == nullptr) {
+        std::fputs("window=none\n", out);
+        std::fclose(out);
+        return 0;
+    }
+    TempDir unused;
+    Program program(unused);
+    if (!program.attach(main)) {
+        std::fclose(out);
+        return 1;
+    }
+    std::fprintf(out, "window=%s\nrows=%d\nenabled=%d\n", program.title().c_str(), program.rows(),
+                 program.busy() ? 0 : 1);
+    for (int row = 0; row < program.rows(); ++row) {
+        std::fprintf(out, "row%d=%s %s\n", row, program.cell(row, 0).c_str(),
+                     program.cell(row, kColumnMd5).c_str());
+    }
+    std::string selected;
+    for (int row = -1;
+         (row = static_cast<int>(SendMessageA(program.list, LVM_GETNEXTITEM,
+                                              static_cast<WPARAM>(row), LVNI_SELECTED))) >= 0;) {
+        selected += (selected.empty() ? "" : ",") + std::to_string(row);
+    }
+    std::fprintf(out, "selected=%s\nstatus=%s\n", selected.c_str(), program.status(0).c_str());
+    HWND find = findProcessDialog(program.processId, 1152);
+    std::fprintf(out, "find=%s\n", find != nullptr ? controlText(find, 1152).c_str() : "<none>");
+    std::fprintf(out, "cancelDialogs=%d\n", countProcessDialogs(program.processId, IDCANCEL));
+    std::fclose(out);
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--probe") == 0) {
+        return probe(argv[2]);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: window_e2e_tests PROGRAM\n");
