@@ -10,6 +10,9 @@
 // Header sort arrows of the report lists: 14x14, 16 colours, light grey ground.
 #define IDB_SORT_ASCENDING 133
 #define IDB_SORT_DESCENDING 134
+// The toolbar's button images: nine 16x16 in one strip, 16 colours, light grey
+// ground (drawn by scripts/draw_toolbar.py).
+#define IDB_TOOLBAR 104
 
 // Menus and the accelerator table.
 #define IDR_MAIN_MENU 102

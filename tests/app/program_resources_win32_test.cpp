@@ -83,6 +83,38 @@ TEST(ProgramResourcesTest, HasHandCursor103) {
     FreeLibrary(module);
 }
 
+// Bitmap 104 is the toolbar's strip: nine 16x16 images in 16 colours, each
+// drawn (not the ground alone) and each different from the others.
+TEST(ProgramResourcesTest, HasToolbarStrip104) {
+    HMODULE module = LoadLibraryExA(programPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr) << programPath;
+    HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(104), MAKEINTRESOURCEA(2));
+    ASSERT_NE(found, nullptr);
+    auto* header = static_cast<BITMAPINFOHEADER*>(LockResource(LoadResource(module, found)));
+    ASSERT_EQ(header->biWidth, 144);
+    ASSERT_EQ(header->biHeight, 16);
+    ASSERT_EQ(header->biBitCount, 4);
+    ASSERT_EQ(header->biCompression, static_cast<DWORD>(BI_RGB));
+    const BYTE* bits = reinterpret_cast<const BYTE*>(header) + header->biSize + 16 * 4;
+    const int stride = 72;
+    const int ground = bits[0] >> 4;  // the bottom-left pixel
+    std::vector<std::string> images(9);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 144; ++x) {
+            const BYTE pair = bits[y * stride + x / 2];
+            images[static_cast<size_t>(x / 16)] +=
+                static_cast<char>(x % 2 == 0 ? pair >> 4 : pair & 15);
+        }
+    }
+    for (size_t i = 0; i < images.size(); ++i) {
+        EXPECT_NE(images[i], std::string(256, static_cast<char>(ground))) << i;
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_NE(images[i], images[j]) << i << " " << j;
+        }
+    }
+    FreeLibrary(module);
+}
+
 TEST(ProgramResourcesTest, HasVersionInformation) {
     DWORD handle = 0;
     const DWORD size = GetFileVersionInfoSizeA(programPath.c_str(), &handle);
