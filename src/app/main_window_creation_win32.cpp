@@ -17,7 +17,7 @@ namespace {
 MainWindow* theMainWindow = nullptr;
 
 // The toolbar strip: nine 16 x 16 images side by side.
-constexpr int kToolbarBitmap = 104;
+constexpr int kToolbarBitmap = IDB_TOOLBAR;
 constexpr int kToolbarImages = 9;
 constexpr int kToolbarImageSize = 16;
 
