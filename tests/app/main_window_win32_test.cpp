@@ -394,3 +394,43 @@ TEST_F(MainWindowTest, OnlyAReportThisRunWroteIsDeleted) {
 }
 
 }  // namespace
+
+namespace {
+
+bool putClipboard(HWND owner, const std::string& text) {
+    if (!OpenClipboard(owner)) {
+        return false;
+    }
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    const bool placed = SetClipboardData(CF_TEXT, memory) != nullptr;
+    CloseClipboard();
+    return placed;
+}
+
+// The window is in the clipboard-viewer chain: new clipboard text marks the
+// rows whose digest it holds, at once.
+TEST_F(MainWindowTest, ClipboardTextMarksItsRows) {
+    const std::string a = dir.writeFile("a.txt", "abc");
+    const std::string b = dir.writeFile("b.txt", "hello");
+    open("/file " + q(a) + " /files " + q(b));
+    ASSERT_EQ(rows(), 2);
+    auto marked = [&](const std::string& path) {
+        for (int i = 0; i < main->fileList->itemCount(); ++i) {
+            FileItem* item = main->fileList->fileAt(i);
+            if (item->path.c_str() == path) {
+                return item->clipMatch != 0;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(putClipboard(nullptr, "sum: 5D41402ABC4B2A76B9719D911017C592 b.txt"));
+    EXPECT_TRUE(pumpUntil([&] { return marked(b); }, 5000));
+    EXPECT_FALSE(marked(a));
+    ASSERT_TRUE(putClipboard(nullptr, "a9993e364706816aba3e25717850c26c9cd0d89d"));
+    EXPECT_TRUE(pumpUntil([&] { return marked(a) && !marked(b); }, 5000));
+}
+
+}  // namespace
