@@ -60,6 +60,30 @@ void MainWindow::onCommand(int notificationCode, WPARAM wParam, LPARAM lParam) {
         return;
     }
     switch (LOWORD(wParam)) {
+        case IDM_SAVE_SELECTED:
+            saveSelectedItems(window, *fileList, options);
+            break;
+        case IDM_HTML_REPORT_ALL:
+            showHtmlReport(window, *fileList, htmlReport, false);
+            break;
+        case IDM_COPY_SELECTED:
+            copySelectedItems(window, *fileList);
+            break;
+        case IDM_PROPERTIES:
+            showProperties(window, *fileList);
+            break;
+        case IDM_HTML_REPORT_SELECTED:
+            showHtmlReport(window, *fileList, htmlReport, true);
+            break;
+        case IDM_CHOOSE_COLUMNS:
+            runColumnSettings(window, *fileList);
+            break;
+        case IDM_COPY_MD5:
+            copyDigest(window, *fileList, kColumnMd5);
+            break;
+        case IDM_COPY_SHA1:
+            copyDigest(window, *fileList, kColumnSha1);
+            break;
         case IDM_EXIT:
             SendMessageA(window, WM_CLOSE, 0, 0);
             break;

@@ -28,6 +28,14 @@ LRESULT MainWindow::windowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             if (nextClipboardViewer != nullptr) {
                 SendMessageA(nextClipboardViewer, message, wParam, lParam);
             }
+            // Read later: the window changing the clipboard may still hold it
+            // open (this one, copying a digest), and opening and closing it
+            // here would close it under that window before its data is set.
+            if (options.markHashInClipboard != 0) {
+                postToSelf(MSG_CLIPBOARD_CHANGED);
+            }
+            break;
+        case MSG_CLIPBOARD_CHANGED:
             if (options.markHashInClipboard != 0 && fileList != nullptr && listHandle != nullptr) {
                 fileList->markClipboardHash();
                 InvalidateRect(listHandle, nullptr, FALSE);

@@ -25,6 +25,8 @@ constexpr UINT MSG_RELOAD_ALL = WM_USER + 0x15;
 constexpr UINT MSG_LOAD_NEW = WM_USER + 0x16;
 constexpr UINT MSG_RESTORE_FOCUS = WM_USER + 0x1C;
 constexpr UINT MSG_HANDOFF_PATH = WM_USER + 0x65;
+// The clipboard's text changed: its marks are recomputed.
+constexpr UINT MSG_CLIPBOARD_CHANGED = WM_USER + 0x70;
 
 // Control ids of the main window's children.
 constexpr int kStatusBarId = 257;

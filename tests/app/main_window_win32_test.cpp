@@ -431,6 +431,22 @@ TEST_F(MainWindowTest, ClipboardTextMarksItsRows) {
     EXPECT_FALSE(marked(a));
     ASSERT_TRUE(putClipboard(nullptr, "a9993e364706816aba3e25717850c26c9cd0d89d"));
     EXPECT_TRUE(pumpUntil([&] { return marked(a) && !marked(b); }, 5000));
+
+    // A digest the window copies itself marks its row the same way.
+    command(IDM_DESELECT_ALL);
+    main->fileList->setRowState(1, kRowSelected, kRowSelected);
+    command(IDM_COPY_MD5);
+    std::string copied;
+    if (OpenClipboard(nullptr)) {
+        HANDLE data = GetClipboardData(CF_TEXT);
+        if (data != nullptr) {
+            copied = static_cast<const char*>(GlobalLock(data));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+    }
+    EXPECT_EQ(copied, "5d41402abc4b2a76b9719d911017c592");
+    EXPECT_TRUE(pumpUntil([&] { return marked(b) && !marked(a); }, 5000));
 }
 
 }  // namespace

@@ -463,6 +463,17 @@ int probe(const char* outPath) {
     HWND find = findProcessDialog(program.processId, 1152);
     std::fprintf(out, "find=%s\n", find != nullptr ? controlText(find, 1152).c_str() : "<none>");
     std::fprintf(out, "cancelDialogs=%d\n", countProcessDialogs(program.processId, IDCANCEL));
+    std::string clipboard;
+    if (OpenClipboard(nullptr)) {
+        HANDLE data = GetClipboardData(CF_TEXT);
+        const char* text = data != nullptr ? static_cast<const char*>(GlobalLock(data)) : nullptr;
+        if (text != nullptr) {
+            clipboard.assign(text, strnlen(text, 200));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+    }
+    std::fprintf(out, "clipboard=%s\n", clipboard.c_str());
     std::fclose(out);
     return 0;
 }

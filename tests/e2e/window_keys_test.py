@@ -108,6 +108,14 @@ class KeysTest(unittest.TestCase):
         keys("ctrl+d")
         self.assertEqual(self.window.state()["selected"], "")
 
+        # F7 and F8 copy the one selected row's digests.
+        keys("End", "F7")
+        self.assertEqual(self.window.state()["clipboard"], "5d41402abc4b2a76b9719d911017c592")
+        keys("F8")
+        self.assertEqual(self.window.state()["clipboard"],
+                         "aaf4c61ddcc5e8a2dabede0f3b482cd9aea9434d")
+        keys("ctrl+d")
+
         # F5 hashes every file again.
         with open(os.path.join(self.files, "c.txt"), "w") as out:
             out.write("abc")
