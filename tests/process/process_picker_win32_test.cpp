@@ -408,6 +408,24 @@ TEST_F(ProcessPickerTest, AStoredDescendingSortIsShown) {
     EXPECT_EQ(picker.sortSetting, 2 | kSortDescending);
 }
 
+TEST_F(ProcessPickerTest, ADamagedStoredSortStillListsEveryProcess) {
+    // The setting comes from the configuration file: a column that does not
+    // exist sorts nothing but breaks nothing.
+    for (const int32_t stored : {0x0FFF, -1, 3}) {
+        SCOPED_TRACE(stored);
+        ScriptedPicker picker;
+        picker.sortSetting = stored;
+        std::vector<Row> rows;
+        picker.script = [&](ScriptedPicker& d) {
+            rows = rowsOf(d.window);
+            click(d.window, IDCANCEL);
+        };
+        picker.doModal(nullptr);
+        EXPECT_GE(rowOfId(rows, child.id()), 0);
+        EXPECT_EQ(picker.sortSetting, stored);
+    }
+}
+
 TEST_F(ProcessPickerTest, CancelAfterSortingAndSelectingChangesNothing) {
     ScriptedPicker picker;
     picker.sortSetting = 1;
