@@ -243,7 +243,13 @@ void MainWindow::applyWindowPosition(const WindowPlacement& placement) {
 }
 
 void StatusBarLine::show(const char* text) {
-    if (owner.statusBar != nullptr) {
-        SendMessageA(owner.statusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(text));
+    // A text per file would cost a repaint per file, more than hashing a
+    // small file: the bar shows what is being loaded ten times a second.
+    const DWORD now = GetTickCount();
+    if (owner.statusBar == nullptr || (shownAny && now - lastShown < kShowInterval)) {
+        return;
     }
+    shownAny = true;
+    lastShown = now;
+    SendMessageA(owner.statusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(text));
 }

@@ -45,7 +45,10 @@ public:
     void show(const char* text) override;
 
 private:
+    static constexpr DWORD kShowInterval = 100;
     MainWindow& owner;
+    bool shownAny = false;
+    DWORD lastShown = 0;
 };
 
 // The program's only top-level window: menu bar, toolbar, the file list and a

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -478,9 +479,47 @@ int probe(const char* outPath) {
     return 0;
 }
 
+// For the benchmark: the time from starting the program on `folder` to the
+// end of its start-up load, beside the time of the command-line report of the
+// same folder, each run `runs` times; written to `outPath`.
+int bench(const char* folder, const char* outPath, int runs) {
+    FILE* out = std::fopen(outPath, "wb");
+    if (out == nullptr) {
+        return 1;
+    }
+    TempDir home;
+    for (int run = 0; run < runs; ++run) {
+        Program window(home);
+        const std::string quoted = std::string("\"") + folder + "\"";
+        const DWORD start = GetTickCount();
+        if (!window.startLoaded("/nosaveload /folder " + quoted)) {
+            std::fclose(out);
+            return 1;
+        }
+        const DWORD loaded = GetTickCount() - start;
+        const int rows = window.rows();
+        window.close();
+
+        Program report(home);
+        const DWORD reportStart = GetTickCount();
+        const int code = report.runOther(
+            "/nosaveload /stext \"" + home.path("report.txt") + "\" /folder " + quoted, "");
+        const DWORD reported = GetTickCount() - reportStart;
+        home.track("report.txt");
+        std::fprintf(out, "window %lu ms (%d rows), command-line report %lu ms (exit %d)\n", loaded,
+                     rows, reported, code);
+    }
+    std::fclose(out);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 5 && std::strcmp(argv[1], "--bench") == 0) {
+        programPath = argv[2];
+        return bench(argv[3], argv[4], argc > 5 ? std::atoi(argv[5]) : 3);
+    }
     if (argc == 3 && std::strcmp(argv[1], "--probe") == 0) {
         return probe(argv[2]);
     }
