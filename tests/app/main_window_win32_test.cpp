@@ -302,6 +302,32 @@ TEST_F(MainWindowTest, ALoadNeverStartsInsideAnother) {
     EXPECT_EQ(main->fileList->itemCount(), 21);
 }
 
+// Files dropped while a load runs are not loaded by a second run inside it,
+// but by the one the running load posts when it ends.
+TEST_F(MainWindowTest, ADropWhileLoadingIsLoadedAfterwards) {
+    dir.makeDir("busy");
+    for (int i = 0; i < 10; ++i) {
+        dir.writeFile("busy\\f" + std::to_string(i), std::string(10000, char('a' + i)));
+    }
+    open("/folder " + q(dir.path("busy")));
+    const std::string dropped = dir.writeFile("dropped.txt", "d");
+    int pendingAfterDrop = -1;
+    int busyAfterDrop = -1;
+    InsideLoad probe([&] {
+        SendMessageA(main->window, WM_DROPFILES, reinterpret_cast<WPARAM>(makeDrop({dropped})), 0);
+        pendingAfterDrop = main->dropPending;
+        busyAfterDrop = main->busy;
+    });
+    PostMessageA(main->window, MSG_RELOAD_ALL, 0, 0);
+    probe.post();
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(probe.ran);
+    EXPECT_EQ(pendingAfterDrop, 1);
+    EXPECT_EQ(busyAfterDrop, 1);
+    EXPECT_EQ(rows(), 11);
+    EXPECT_EQ(main->dropPending, 0);
+}
+
 // A log-off during a load stops it and saves; the list is released and the
 // quit posted only once the load has returned.
 TEST_F(MainWindowTest, EndingTheSessionDuringALoadWaitsForIt) {

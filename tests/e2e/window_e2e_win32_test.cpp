@@ -317,6 +317,14 @@ TEST_F(WindowTest, ListsTheFolderRefreshesAndTakesAHandOff) {
               "5d41402abc4b2a76b9719d911017c592");
     EXPECT_EQ(program.cell(program.rowWith(kColumnFullPath, a), kColumnMd5),
               "900150983cd24fb0d6963f7d28e17f72");
+
+    // A minimized window takes a hand-off and stays minimized.
+    ShowWindow(program.window, SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(program.window));
+    const std::string e = files.writeFile("e.txt", "e");
+    ASSERT_TRUE(program.load([&] { EXPECT_EQ(program.runOther("/file \"" + e + "\"", ""), 0); }));
+    EXPECT_EQ(program.rows(), 5);
+    EXPECT_TRUE(IsIconic(program.window));
     EXPECT_EQ(program.close(), 0);
 }
 
