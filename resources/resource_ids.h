@@ -104,6 +104,8 @@
 #define IDS_NOT_AVAILABLE 13
 #define IDS_LOADING 14
 #define IDS_LOADING_PERCENT 15
+// Dropped or handed-off paths that cannot name a file, left out.
+#define IDS_SKIPPED_PATHS 16
 #define IDS_FORMAT_TEXT 501
 #define IDS_FORMAT_TAB_DELIMITED 502
 #define IDS_FORMAT_TABULAR 503

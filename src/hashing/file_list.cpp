@@ -188,9 +188,14 @@ void FileList::reload() {
         }
         walker.close();
     }
-    for (int i = 0; i < itemCount(); ++i) {
-        if (itemAt(i)->seen == 0) {
-            removeItem(i);
+    // A stopped walk did not look at every file again, so a record it did
+    // not meet is no sign that its file is gone: only a completed run
+    // removes records.
+    if (stopRequested == 0) {
+        for (int i = 0; i < itemCount(); ++i) {
+            if (itemAt(i)->seen == 0) {
+                removeItem(i);
+            }
         }
     }
     markIdenticals();

@@ -402,9 +402,11 @@ TEST_F(FileListTest, ShowsEachFileAndThePercentageEveryHundredBlocks) {
 }
 
 // Stop while the second of three folders is walked, in an incremental run:
-// the first folder stays, the second keeps the files met before the Stop,
-// the third meets at most its first entry, and new files are not added.
-TEST_F(FileListTest, StopEndsEveryWalkAfterItsFirstEntry) {
+// the walks end early, so the run learns nothing about the files it did not
+// meet again. Every file listed before stays listed (a stopped walk is no
+// sign that a file is gone), new files are not added, and a run that then
+// completes still removes a file that really is gone.
+TEST_F(FileListTest, StoppedIncrementalRunKeepsEveryFileListedBefore) {
     const std::string first = folderWith("first", {"1a", "1b"});
     const std::string second = folderWith("second", {"2a", "2b", "2c", "2d"});
     const std::string third = folderWith("third", {"3a", "3b", "3c"});
@@ -421,30 +423,24 @@ TEST_F(FileListTest, StopEndsEveryWalkAfterItsFirstEntry) {
     status.stopAfter = 2;
     status.shown.clear();
     list.reload();
-
-    std::set<std::string> met;
+    ASSERT_EQ(list.stopRequested, 1);
+    // The walk of "third" met at most its first entry.
+    int thirdShown = 0;
     for (const std::string& text : status.shown) {
-        for (const std::string& path : before) {
-            if (text.find(path) != std::string::npos) {
-                met.insert(path);
-            }
-        }
+        thirdShown += text.find(third + sep()) != std::string::npos ? 1 : 0;
     }
-    for (const std::string& path : in(first, {"1a", "1b"})) {
-        EXPECT_NE(live(path), nullptr) << path;
-    }
-    std::vector<std::string> expected = in(first, {"1a", "1b"});
-    for (const std::string& path : before) {
-        if (path.rfind(first, 0) != 0 && met.count(path) == 1) {
-            expected.push_back(path);
-        }
-    }
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(livePaths(), expected);
-    // At most two entries of "second" and one of "third" were met.
-    EXPECT_LE(expected.size(), 2u + 2u + 1u);
+    EXPECT_LE(thirdShown, 1);
+    EXPECT_EQ(livePaths(), before);
     EXPECT_EQ(live(second + sep() + "2new"), nullptr);
     EXPECT_EQ(live(third + sep() + "3new"), nullptr);
+
+    ASSERT_EQ(std::remove((third + sep() + "3a").c_str()), 0);
+    status.stopAt.clear();
+    list.reload();
+    EXPECT_EQ(live(third + sep() + "3a"), nullptr);
+    EXPECT_NE(live(third + sep() + "3b"), nullptr);
+    EXPECT_NE(live(second + sep() + "2new"), nullptr);
+    EXPECT_EQ(livePaths().size(), 10u);
 }
 
 TEST_F(FileListTest, StopInAFullReloadKeepsTheFilesHashedBefore) {

@@ -45,7 +45,7 @@ TEST(BuiltinStringTest, TextsThatOtherCodeQuotesByteForByte) {
 
 TEST(BuiltinStringTest, IdsWithoutTextGiveAnEmptyText) {
     const uint32_t ids[] = {
-        0, 1, 3, 16, 500, 508, 1000, 1013, 1104, 65535, 0x10000 + IDS_NOT_AVAILABLE};
+        0, 1, 3, 17, 500, 508, 1000, 1013, 1104, 65535, 0x10000 + IDS_NOT_AVAILABLE};
     for (uint32_t id : ids) {
         SCOPED_TRACE(id);
         char text[16] = "unchanged";

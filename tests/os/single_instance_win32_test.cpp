@@ -53,20 +53,38 @@ TEST(HandOffTest, SendsThePathToTheRunningWindow) {
                                   nullptr, windowClass.hInstance, nullptr);
     ASSERT_NE(window, nullptr);
 
+    char folder[MAX_PATH] = "";
+    ASSERT_GT(GetCurrentDirectoryA(sizeof folder, folder), 0u);
+    std::string here = folder;
+    if (here.back() != '\\') {
+        here += '\\';
+    }
+    // A relative path names a file of our folder, not of the receiver's; a
+    // path that is not whole in 259 characters is not handed over at all
+    // (this instance opens it), nor is an empty one.
+    const std::string longest = "C:\\" + std::string(256, 'p');
     const struct {
         std::string path;
+        bool handedOff;
         std::string expected;
     } cases[] = {
-        {"C:\\My Files\\a b.txt", "C:\\My Files\\a b.txt"},
-        {std::string(300, 'p'), std::string(259, 'p')},
+        {"C:\\My Files\\a b.txt", true, "C:\\My Files\\a b.txt"},
+        {"notes.txt", true, here + "notes.txt"},
+        {longest, true, longest},
+        {longest + "q", false, ""},
+        {"C:\\" + std::string(300, 'p'), false, ""},
+        {"", false, ""},
     };
     for (const auto& test : cases) {
+        SCOPED_TRACE(test.path.substr(0, 40));
         received = Received();
-        EXPECT_TRUE(handOffToRunningInstance(test.path.c_str()));
-        EXPECT_EQ(received.count, 1);
-        EXPECT_EQ(received.processId, GetCurrentProcessId());
-        EXPECT_EQ(received.path, test.expected);
-        EXPECT_TRUE(received.tailZero);
+        EXPECT_EQ(handOffToRunningInstance(test.path.c_str()), test.handedOff);
+        EXPECT_EQ(received.count, test.handedOff ? 1 : 0);
+        if (test.handedOff) {
+            EXPECT_EQ(received.processId, GetCurrentProcessId());
+            EXPECT_EQ(received.path, test.expected);
+            EXPECT_TRUE(received.tailZero);
+        }
     }
     DestroyWindow(window);
     UnregisterClassA("Crumblewick", windowClass.hInstance);

@@ -6,10 +6,11 @@
 int shellIconIndex(const char* path) {
     SHFILEINFOA info = {};
     // By name only (file attributes given), so the file is never opened.
-    SHGetFileInfoA(path, 0, &info, sizeof info,
-                   SHGFI_ICON | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES);
-    if (info.hIcon != nullptr) {
-        DestroyIcon(info.hIcon);
+    // Only the index in the system's list: making an icon per file would
+    // cost more than hashing a small one.
+    if (SHGetFileInfoA(path, 0, &info, sizeof info,
+                       SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES) == 0) {
+        return 0;
     }
     return info.iIcon;
 }

@@ -19,8 +19,15 @@ bool handOffToRunningInstance(const char* path) {
     if (window == nullptr) {
         return false;
     }
+    // The receiver's current folder is not ours: it gets the full path, and
+    // only whole, since a cut path names another file. A path that cannot be
+    // handed over whole is opened by this instance instead.
     char buffer[kHandOffBufferSize] = {};
-    std::strncpy(buffer, path, kMaxHandOffPath);
+    const DWORD length = GetFullPathNameA(path, kMaxHandOffPath + 1, buffer, nullptr);
+    if (length == 0 || length > kMaxHandOffPath) {
+        return false;
+    }
+    std::memset(buffer + length, 0, sizeof buffer - length);
     SendMessageA(window, MSG_HANDOFF_PATH, GetCurrentProcessId(), reinterpret_cast<LPARAM>(buffer));
     return true;
 }
