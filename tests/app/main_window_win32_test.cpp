@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "resource_ids.h"
-#include "support/ansi_text.h"
+#include "support/ansi_from_utf8.h"
 #include "support/temp_dir.h"
 
 namespace {

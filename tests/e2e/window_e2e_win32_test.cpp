@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "support/ansi_text.h"
+#include "support/ansi_from_utf8.h"
 #include "support/own_windows_win32.h"
 #include "support/temp_dir.h"
 
