@@ -51,3 +51,32 @@ void LayoutHelper::setMinimumTrackingSize(LPARAM minMaxInfo, int width, int heig
     info->ptMinTrackSize.x = width;
     info->ptMinTrackSize.y = height;
 }
+
+bool LayoutHelper::handleResizeMessage(const Resizing& resizing, UINT message, LPARAM lParam,
+                                       INT_PTR& result) {
+    switch (message) {
+        case WM_SIZE: {
+            HDWP batch = BeginDeferWindowPos(resizing.moveCount);
+            for (int i = 0; i < resizing.moveCount; ++i) {
+                const ControlMove& move = resizing.moves[i];
+                batch = moveControl(batch, move.controlId, move.moveX, move.moveY, move.growX,
+                                    move.growY);
+            }
+            if (batch != nullptr) {
+                EndDeferWindowPos(batch);
+            }
+            invalidateSizeGrip();
+            result = 0;
+            return true;
+        }
+        case WM_PAINT:
+            paintSizeGrip();
+            result = 1;
+            return true;
+        case WM_GETMINMAXINFO:
+            setMinimumTrackingSize(lParam, resizing.minimumWidth, resizing.minimumHeight);
+            result = 0;
+            return true;
+    }
+    return false;
+}

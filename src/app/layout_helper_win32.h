@@ -9,6 +9,23 @@ class LayoutHelper {
 public:
     static constexpr int kMaxControls = 128;
 
+    // How one control follows the dialog's size: the factors of moveControl.
+    struct ControlMove {
+        int controlId;
+        int moveX;
+        int moveY;
+        int growX;
+        int growY;
+    };
+    // A resizable dialog's own size: where its controls go and how small it
+    // may be dragged.
+    struct Resizing {
+        const ControlMove* moves;
+        int moveCount;
+        int minimumWidth;
+        int minimumHeight;
+    };
+
     // Records the dialog's client rectangle and, in Z order, the first
     // kMaxControls child windows with their rectangles in client coordinates.
     void captureControls(HWND dialog);
@@ -25,6 +42,11 @@ public:
     // Sets the smallest size the user can drag the dialog to (pixels), for
     // WM_GETMINMAXINFO.
     static void setMinimumTrackingSize(LPARAM minMaxInfo, int width, int height);
+    // Answers the messages every resizable dialog handles alike (WM_SIZE,
+    // WM_PAINT for the grip, WM_GETMINMAXINFO). True when `message` was one
+    // of them; `result` then holds the dialog procedure's answer.
+    bool handleResizeMessage(const Resizing& resizing, UINT message, LPARAM lParam,
+                             INT_PTR& result);
 
     int controlCount() const { return count; }
     const RECT& gripRectangle() const { return gripRect; }

@@ -9,30 +9,20 @@
 FolderDialog::FolderDialog() : StandardDialog(IDD_FOLDER) {}
 
 INT_PTR FolderDialog::dialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_SIZE:
-            onSize();
-            return 0;
-        case WM_PAINT:
-            layout.paintSizeGrip();
-            return 1;
-        case WM_GETMINMAXINFO:
-            LayoutHelper::setMinimumTrackingSize(lParam, kMinimumWidth, kMinimumHeight);
-            return 0;
+    // The path box stretches, the browse button keeps to the right, OK and
+    // Cancel to the bottom-right corner; the check box stays.
+    static const LayoutHelper::ControlMove kMoves[] = {
+        {IDC_FOLDER_PATH, 0, 0, 1, 0},
+        {IDC_FOLDER_BROWSE, 1, 0, 0, 0},
+        {IDOK, 1, 1, 0, 0},
+        {IDCANCEL, 1, 1, 0, 0},
+    };
+    static const LayoutHelper::Resizing kResizing = {kMoves, 4, kMinimumWidth, kMinimumHeight};
+    INT_PTR result = 0;
+    if (layout.handleResizeMessage(kResizing, message, lParam, result)) {
+        return result;
     }
     return StandardDialog::dialogProc(message, wParam, lParam);
-}
-
-void FolderDialog::onSize() {
-    HDWP batch = BeginDeferWindowPos(4);
-    batch = layout.moveControl(batch, IDC_FOLDER_PATH, 0, 0, 1, 0);
-    batch = layout.moveControl(batch, IDC_FOLDER_BROWSE, 1, 0, 0, 0);
-    batch = layout.moveControl(batch, IDOK, 1, 1, 0, 0);
-    batch = layout.moveControl(batch, IDCANCEL, 1, 1, 0, 0);
-    if (batch != nullptr) {
-        EndDeferWindowPos(batch);
-    }
-    layout.invalidateSizeGrip();
 }
 
 void FolderDialog::transferData(bool toControls) {

@@ -29,7 +29,6 @@ private:
     // Lets the user pick a folder starting at the path in the box and puts
     // the choice there; a cancelled pick leaves the box alone.
     void browse();
-    void onSize();
 
     LayoutHelper layout;
 };

@@ -99,29 +99,18 @@ ProcessPicker::ProcessPicker() : StandardDialog(IDD_PROCESS_PICKER) {}
 ProcessPicker::~ProcessPicker() = default;
 
 INT_PTR ProcessPicker::dialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_SIZE:
-            onSize();
-            return 0;
-        case WM_PAINT:
-            layout.paintSizeGrip();
-            return 1;
-        case WM_GETMINMAXINFO:
-            LayoutHelper::setMinimumTrackingSize(lParam, kMinimumWidth, kMinimumHeight);
-            return 0;
+    // The list stretches both ways; OK and Cancel keep to the corner.
+    static const LayoutHelper::ControlMove kMoves[] = {
+        {IDC_PROCESS_LIST, 0, 0, 1, 1},
+        {IDOK, 1, 1, 0, 0},
+        {IDCANCEL, 1, 1, 0, 0},
+    };
+    static const LayoutHelper::Resizing kResizing = {kMoves, 3, kMinimumWidth, kMinimumHeight};
+    INT_PTR result = 0;
+    if (layout.handleResizeMessage(kResizing, message, lParam, result)) {
+        return result;
     }
     return StandardDialog::dialogProc(message, wParam, lParam);
-}
-
-void ProcessPicker::onSize() {
-    HDWP batch = BeginDeferWindowPos(3);
-    batch = layout.moveControl(batch, IDC_PROCESS_LIST, 0, 0, 1, 1);
-    batch = layout.moveControl(batch, IDOK, 1, 1, 0, 0);
-    batch = layout.moveControl(batch, IDCANCEL, 1, 1, 0, 0);
-    if (batch != nullptr) {
-        EndDeferWindowPos(batch);
-    }
-    layout.invalidateSizeGrip();
 }
 
 void ProcessPicker::transferData(bool toControls) {

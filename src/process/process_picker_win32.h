@@ -77,7 +77,6 @@ public:
 
 private:
     void preselect();
-    void onSize();
 
     LayoutHelper layout;
     std::unique_ptr<ListViewControl> control;
