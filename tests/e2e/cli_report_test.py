@@ -22,6 +22,8 @@ import xml.etree.ElementTree as ElementTree
 import zlib
 
 PROGRAM = None
+ENGLISH_LANGUAGE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                     "resources", "lang", "crumblewick_lng.ini")
 WINE_RUN = None
 ENCODING = "utf-8"
 
@@ -317,6 +319,20 @@ class CommandLineReportTest(unittest.TestCase):
                 self.assertNotIn(b"<script", html)
                 self.assertNotIn(b"<img", html)
                 self.assertNotIn(b"<meta", html)
+
+    def test_english_language_file_gives_english_reports(self):
+        """The English language file shipped in resources/lang, put beside the
+        program, gives every report its English titles."""
+        self.fixture.store_layout(SHOWN)
+        shutil.copyfile(ENGLISH_LANGUAGE_FILE, self.fixture.language)
+        english = {0: "Filename", 1: "MD5", 2: "SHA1", 3: "CRC32", 4: "Full Path",
+                   5: "Modified Time", 6: "Created Time", 7: "File Size", 8: "File Version",
+                   9: "Product Version", 10: "Identical", 11: "Extension"}
+        rows = cells_of(self.fixture)
+        self.assertEqual(self.report("/stext"), expected_report(1, rows, SHOWN, english))
+        self.assertEqual(self.report("/shtml"),
+                         expected_report(4, rows, SHOWN, english, "Hash List",
+                                         "Report created by"))
 
     def test_last_report_option_wins(self):
         first = os.path.join(self.fixture.root, "first.html")
