@@ -10,7 +10,7 @@
 #include "lang/format_check.h"
 #include "lang/language_file.h"
 #include "os/builtin_string.h"
-#include "support/temp_dir.h"
+#include "support/test_bytes.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ TEST(EnglishLanguageFileTest, FormatTextsReadTheBuiltInArguments) {
         EXPECT_TRUE(formatConversionsMatch(translated, builtIn)) << id << ": " << translated;
         formats += std::string(builtIn).find('%') != std::string::npos ? 1 : 0;
     }
-    // 4, 5, 11, 14 and 15 take arguments.
-    EXPECT_EQ(formats, 5);
+    // 4, 5, 11, 14, 15 and 16 take arguments.
+    EXPECT_EQ(formats, 6);
 }
 
 }  // namespace
