@@ -40,8 +40,8 @@ void ReportFixtureList::fill() {
     copy.identicalGroup = 1;
 }
 
-void ReportFixtureList::showColumns(std::initializer_list<int> ids) {
-    ColumnLayout layout = list.layout;
+ColumnLayout layoutShowing(const ColumnLayout& base, const std::vector<int>& ids) {
+    ColumnLayout layout = base;
     std::vector<bool> shown(static_cast<size_t>(layout.count), false);
     int position = 0;
     for (int id : ids) {
@@ -55,5 +55,9 @@ void ReportFixtureList::showColumns(std::initializer_list<int> ids) {
                 ColumnLayoutEntry{0, static_cast<int16_t>(position++)};
         }
     }
-    list.applyLayout(layout);
+    return layout;
+}
+
+void ReportFixtureList::showColumns(std::initializer_list<int> ids) {
+    list.applyLayout(layoutShowing(list.layout, ids));
 }

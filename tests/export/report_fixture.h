@@ -2,12 +2,17 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "hashing/file_list.h"
 #include "os/clipboard_text.h"
 #include "settings/app_options.h"
 #include "support/temp_dir.h"
 #include "support/fake_clipboard.h"
+
+// `base` with only the columns `ids` shown, in that order, 100 pixels wide;
+// the others hidden after them.
+ColumnLayout layoutShowing(const ColumnLayout& base, const std::vector<int>& ids);
 
 // A file list that only writes reports, filled with records made in memory:
 // two identical files (group 1), names with spaces, '&', ',' and '"', a name

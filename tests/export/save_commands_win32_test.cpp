@@ -186,21 +186,7 @@ protected:
     }
     // Shows only `ids`, in that order.
     void showColumns(const std::vector<int>& ids) {
-        ColumnLayout layout = list->layout;
-        std::vector<bool> shown(static_cast<size_t>(layout.count), false);
-        int position = 0;
-        for (int id : ids) {
-            layout.entries[static_cast<size_t>(id)] =
-                ColumnLayoutEntry{100, static_cast<int16_t>(position++)};
-            shown[static_cast<size_t>(id)] = true;
-        }
-        for (int c = 0; c < layout.count; ++c) {
-            if (!shown[static_cast<size_t>(c)]) {
-                layout.entries[static_cast<size_t>(c)] =
-                    ColumnLayoutEntry{0, static_cast<int16_t>(position++)};
-            }
-        }
-        ASSERT_TRUE(list->applyLayout(layout));
+        ASSERT_TRUE(list->applyLayout(layoutShowing(list->layout, ids)));
     }
 
     // The command-line report of the named files, in that order, under the
