@@ -1,6 +1,9 @@
 #include "hashing/folder_dialog_win32.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
 
 #include <cstring>
 #include <string>
@@ -117,8 +120,28 @@ struct PickerAnswer {
     HWND owner = nullptr;
     int button = IDCANCEL;
     bool seen = false;
+    int sightings = 0;
+    // When set, the picker is answered once its tree shows this folder
+    // selected (or after about three seconds, so a wrong start still fails).
+    std::string selectedName;
     std::string texts;
 };
+
+// The text of the item the picker's folder tree has selected.
+std::string selectedTreeText(HWND picker) {
+    HWND tree = FindWindowExA(picker, nullptr, "SysTreeView32", nullptr);
+    HTREEITEM item = tree != nullptr ? TreeView_GetSelection(tree) : nullptr;
+    char text[MAX_PATH] = "";
+    if (item != nullptr) {
+        TVITEMA data = {};
+        data.mask = TVIF_TEXT;
+        data.hItem = item;
+        data.pszText = text;
+        data.cchTextMax = sizeof text;
+        SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&data));
+    }
+    return text;
+}
 PickerAnswer* pickerAnswer = nullptr;
 
 BOOL CALLBACK collectText(HWND child, LPARAM context) {
@@ -134,6 +157,12 @@ BOOL CALLBACK answerPicker(HWND window, LPARAM) {
     if (window == pickerAnswer->owner || !IsWindowVisible(window) ||
         GetWindow(window, GW_OWNER) != pickerAnswer->owner || lstrcmpA(className, "#32770") != 0) {
         return TRUE;
+    }
+    // The picker moves to its start folder after it shows; answered too soon
+    // it could still be at the desktop.
+    if (!pickerAnswer->selectedName.empty() && ++pickerAnswer->sightings < 30 &&
+        selectedTreeText(window) != pickerAnswer->selectedName) {
+        return FALSE;
     }
     pickerAnswer->seen = true;
     EnumChildWindows(window, collectText, reinterpret_cast<LPARAM>(&pickerAnswer->texts));
@@ -170,6 +199,7 @@ TEST(FolderDialogTest, BrowseStartsAtThePathAndShowsTheChoice) {
     std::strcpy(dialog.folderPath, "C:\\before");
     PickerAnswer answer;
     answer.button = IDOK;
+    answer.selectedName = "start here";
     std::string after;
     dialog.script = [&](ScriptedFolder& d) {
         SetDlgItemTextA(d.window, IDC_FOLDER_PATH, start.c_str());
