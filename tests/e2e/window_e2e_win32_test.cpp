@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -433,11 +434,84 @@ BOOL CALLBACK findAnyMain(HWND window, LPARAM context) {
     return TRUE;
 }
 
+// Line breaks, tabs and backslashes written as \r, \n, \t and \\, so a
+// multi-line text fits on one "key=value" line. The second byte of a
+// double-byte character may be a backslash's byte and is kept as it is.
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDBCSLeadByte(static_cast<BYTE>(c)) && i + 1 < text.size()) {
+            out += c;
+            out += text[++i];
+            continue;
+        }
+        switch (c) {
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string windowText(HWND window) {
+    char text[4096] = "";
+    SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+bool hasClass(HWND window, const char* name) {
+    char className[32] = "";
+    GetClassNameA(window, className, sizeof className);
+    return lstrcmpiA(className, name) == 0;
+}
+
+// The open properties dialog of the process: the one whose hidden value-box
+// template (1000) is an edit beside the label template (1001); null when none.
+HWND findPropertiesDialog(DWORD processId) {
+    HWND dialog = findProcessDialog(processId, 1001);
+    if (dialog == nullptr || !hasClass(GetDlgItem(dialog, 1000), "edit")) {
+        return nullptr;
+    }
+    return dialog;
+}
+
+// The properties dialog's rows as "label\tvalue", in the order they show.
+std::vector<std::string> propertyRows(HWND dialog) {
+    std::vector<std::string> rows;
+    std::string label;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child) || GetDlgCtrlID(child) == IDOK) {
+            continue;
+        }
+        if (hasClass(child, "static")) {
+            label = windowText(child);
+        } else if (hasClass(child, "edit")) {
+            rows.push_back(label + "\t" + windowText(child));
+        }
+    }
+    return rows;
+}
+
 // For a test that drives the program with real keys from the X server's
 // side: what the one running main window shows, one "key=value" line each,
 // in the program's code page: its rows (name and MD5), the selected rows, the
-// status bar, the find dialog's text and whether a dialog with a Cancel
-// button, the folder dialog or the process picker is open.
+// status bar, the find dialog's text, whether a dialog with a Cancel button,
+// the folder dialog or the process picker is open, the clipboard's text and
+// the rows of an open properties dialog (both escaped).
 int probe(const char* outPath) {
     HWND main = nullptr;
     EnumWindows(findAnyMain, reinterpret_cast<LPARAM>(&main));
@@ -477,14 +551,36 @@ int probe(const char* outPath) {
         HANDLE data = GetClipboardData(CF_TEXT);
         const char* text = data != nullptr ? static_cast<const char*>(GlobalLock(data)) : nullptr;
         if (text != nullptr) {
-            clipboard.assign(text, strnlen(text, 200));
+            clipboard.assign(text, strnlen(text, std::min<SIZE_T>(GlobalSize(data), 65536)));
             GlobalUnlock(data);
         }
         CloseClipboard();
     }
-    std::fprintf(out, "clipboard=%s\n", clipboard.c_str());
+    std::fprintf(out, "clipboard=%s\n", escaped(clipboard).c_str());
+    HWND properties = findPropertiesDialog(program.processId);
+    std::fprintf(out, "properties=%s\n",
+                 properties != nullptr ? escaped(windowText(properties)).c_str() : "<none>");
+    if (properties != nullptr) {
+        const std::vector<std::string> rows = propertyRows(properties);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            std::fprintf(out, "property%u=%s\n", static_cast<unsigned>(i),
+                         escaped(rows[i]).c_str());
+        }
+    }
     std::fclose(out);
     return 0;
+}
+
+// Sends a menu command to the one running main window, as its menu would, and
+// returns at once; 1 when no window runs. Opens the dialogs that have no key
+// of their own.
+int command(UINT id) {
+    HWND main = nullptr;
+    EnumWindows(findAnyMain, reinterpret_cast<LPARAM>(&main));
+    if (main == nullptr) {
+        return 1;
+    }
+    return PostMessageA(main, WM_COMMAND, id, 0) ? 0 : 1;
 }
 
 // For the benchmark: the time from starting the program on `folder` to the
@@ -530,6 +626,9 @@ int main(int argc, char** argv) {
     }
     if (argc == 3 && std::strcmp(argv[1], "--probe") == 0) {
         return probe(argv[2]);
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--command") == 0) {
+        return command(static_cast<UINT>(std::atoi(argv[2])));
     }
     ::testing::InitGoogleTest(&argc, argv);
     if (argc < 2) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Drives the Windows program's main window with real key presses through the
 X server (xdotool), as a user at the keyboard does, and reads back what the
-window shows through the probe of the window test program.
+window shows (list, status bar, clipboard, open dialogs) through the probe of
+the window test program.
 
     window_keys_test.py PROGRAM PROBE WINE_RUN [SCREENSHOT]
 
@@ -53,6 +54,34 @@ class Window:
                 values[key] = value
         return values
 
+    def properties(self):
+        """The open properties dialog's rows as (label, value), or None."""
+        state = self.state()
+        if state.get("properties", "<none>") == "<none>":
+            return None
+        rows = []
+        for index in range(len(state)):
+            row = state.get("property%d" % index)
+            if row is None:
+                break
+            label, _, value = unescaped(row).partition("\t")
+            rows.append((label, value))
+        return rows
+
+
+def unescaped(text):
+    """Undoes the probe's escapes of line breaks, tabs and backslashes."""
+    out, escape = [], False
+    for char in text:
+        if escape:
+            out.append({"r": "\r", "n": "\n", "t": "\t"}.get(char, char))
+            escape = False
+        elif char == "\\":
+            escape = True
+        else:
+            out.append(char)
+    return "".join(out)
+
 
 def xdotool(*arguments):
     return subprocess.run(["xdotool", *arguments], stdin=subprocess.DEVNULL,
@@ -92,13 +121,56 @@ class KeysTest(unittest.TestCase):
             return state
         return None
 
-    def test_keys_reach_the_window_and_the_find_dialog_keeps_its_edit_keys(self):
+    def focus_loaded_window(self):
         state = wait_for(self.loaded)
         self.assertTrue(state, "the window never showed its loaded folder")
         self.assertEqual(state["rows"], "3")
         found = xdotool("search", "--sync", "--name", "^Crumblewick$")
-        window_id = found.stdout.split()[0]
-        xdotool("windowfocus", "--sync", window_id)
+        xdotool("windowfocus", "--sync", found.stdout.split()[0])
+        return state
+
+    def test_copy_of_every_row_and_properties_of_the_focused_row(self):
+        state = self.focus_loaded_window()
+        names_and_md5s = [state["row%d" % row].split(" ") for row in range(3)]
+
+        # Ctrl+A, Ctrl+C: the tab-delimited report of every row, one line
+        # each, every cell followed by a tab.
+        keys("ctrl+a", "ctrl+c")
+        copied = wait_for(lambda: unescaped(self.window.state()["clipboard"]).endswith("\r\n"))
+        self.assertTrue(copied, "Ctrl+C put no report on the clipboard")
+        lines = unescaped(self.window.state()["clipboard"]).split("\r\n")
+        self.assertEqual(lines[-1], "")
+        self.assertEqual(len(lines), 4, lines)
+        for line, (name, md5) in zip(lines, names_and_md5s):
+            cells = line.split("\t")
+            self.assertEqual(cells[-1], "", line)
+            self.assertEqual(cells[:2], [name, md5], line)
+            self.assertIn(wine_path(os.path.join(self.files, name)), cells)
+
+        # With three rows selected Alt+Enter shows nothing; with one it shows
+        # that row's every column.
+        keys("alt+Return")
+        time.sleep(1)
+        self.assertIsNone(self.window.properties())
+        # Wine selects the menu bar when Alt is let go after an accelerator
+        # that opened no window; Escape leaves the menu bar.
+        keys("Escape", "ctrl+d", "End", "alt+Return")
+        rows = wait_for(self.window.properties, 15)
+        self.assertTrue(rows, "Alt+Enter opened no properties dialog")
+        self.assertEqual(self.window.state()["properties"], "屬性")
+        self.assertEqual(len(rows), 12)
+        self.assertTrue(all(label.endswith(":") for label, _ in rows), rows)
+        values = [value for _, value in rows]
+        name, md5 = names_and_md5s[2]
+        self.assertEqual(values[:2], [name, md5])
+        self.assertIn(wine_path(os.path.join(self.files, name)), values)
+        keys("Escape")
+        self.assertTrue(wait_for(lambda: self.window.properties() is None, 10))
+        keys("alt+F4")
+        self.assertEqual(self.process.wait(timeout=60), 0)
+
+    def test_keys_reach_the_window_and_the_find_dialog_keeps_its_edit_keys(self):
+        self.focus_loaded_window()
         if SCREENSHOT:
             subprocess.run(["import", "-window", "root", SCREENSHOT], check=True)
 
