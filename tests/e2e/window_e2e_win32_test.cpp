@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,34 @@ public:
         return text;
     }
     std::string configText() { return readText(home.path("crumblewick.cfg")); }
+
+    // Has the program's own process write its menu bar to `outPath` (see
+    // menu_reader_win32.cpp): the reader library is loaded there by a thread
+    // started in it, and its export run by another.
+    bool writeMenuTexts(const std::string& outPath) {
+        char self[MAX_PATH] = "";
+        GetModuleFileNameA(nullptr, self, sizeof self);
+        std::string library = self;
+        library = library.substr(0, library.find_last_of("\\/") + 1) + "menu_reader.dll";
+        HMODULE local = LoadLibraryA(library.c_str());
+        FARPROC localEntry = local != nullptr ? GetProcAddress(local, "writeMenuTexts@4") : nullptr;
+        if (localEntry == nullptr) {
+            localEntry = local != nullptr ? GetProcAddress(local, "writeMenuTexts") : nullptr;
+        }
+        if (localEntry == nullptr || !put(library.c_str(), library.size() + 1, kTextOffset)) {
+            return false;
+        }
+        // kernel32 lies at the same address in every process.
+        FARPROC loadLibrary = GetProcAddress(GetModuleHandleA("kernel32.dll"), "LoadLibraryA");
+        const DWORD remote = runRemote(reinterpret_cast<uintptr_t>(loadLibrary));
+        if (remote == 0 || remote == kNoExit ||
+            !put(outPath.c_str(), outPath.size() + 1, kTextOffset)) {
+            return false;
+        }
+        const uintptr_t offset =
+            reinterpret_cast<uintptr_t>(localEntry) - reinterpret_cast<uintptr_t>(local);
+        return runRemote(remote + offset) == 0;
+    }
     bool busy() { return !IsWindowEnabled(list); }
 
     HANDLE process = nullptr;
@@ -257,6 +286,24 @@ private:
         CloseHandle(info.hThread);
         id = info.dwProcessId;
         return info.hProcess;
+    }
+    static constexpr DWORD kNoExit = 0xFFFFFFFF;
+    // Runs the function at `start` in the program on a new thread with the
+    // text at kTextOffset as its argument; the thread's exit code, or kNoExit.
+    DWORD runRemote(uintptr_t start) {
+        HANDLE thread =
+            CreateRemoteThread(process, nullptr, 0, reinterpret_cast<LPTHREAD_START_ROUTINE>(start),
+                               memory + kTextOffset, 0, nullptr);
+        if (thread == nullptr) {
+            return kNoExit;
+        }
+        DWORD code = kNoExit;
+        if (WaitForSingleObject(thread, kWait) != WAIT_OBJECT_0 ||
+            !GetExitCodeThread(thread, &code)) {
+            code = kNoExit;
+        }
+        CloseHandle(thread);
+        return code;
     }
     bool put(const void* data, size_t size, size_t offset) {
         SIZE_T written = 0;
@@ -417,6 +464,106 @@ TEST_F(WindowTest, StopQuestionWhileLoading) {
     PostMessageA(program.window, WM_CHAR, VK_ESCAPE, 0);
     Sleep(300);
     EXPECT_EQ(findProcessDialog(program.processId, IDNO), nullptr);
+    EXPECT_EQ(program.close(), 0);
+}
+
+// A language file's keys and values, read as the program reads them.
+class LanguageTexts {
+public:
+    explicit LanguageTexts(std::string filePath) : path(std::move(filePath)) {}
+    std::vector<std::string> keys(const char* section) const {
+        std::vector<char> names(32768, '\0');
+        GetPrivateProfileStringA(section, nullptr, "", names.data(),
+                                 static_cast<DWORD>(names.size()), path.c_str());
+        std::vector<std::string> found;
+        for (const char* name = names.data(); *name != '\0'; name += std::strlen(name) + 1) {
+            found.push_back(name);
+        }
+        return found;
+    }
+    std::string value(const char* section, const std::string& key) const {
+        char text[4096] = "";
+        GetPrivateProfileStringA(section, key.c_str(), "", text, sizeof text, path.c_str());
+        return text;
+    }
+    std::string value(const char* section, int key) const {
+        return value(section, std::to_string(key));
+    }
+
+private:
+    std::string path;
+};
+
+// A format text of one "%d" with the number put in.
+std::string withNumber(std::string format, int number) {
+    const size_t at = format.find("%d");
+    return at == std::string::npos ? format : format.replace(at, 2, std::to_string(number));
+}
+
+// The English language file beside the program: the menu bar with every
+// popup and item, a dialog's caption and controls and the status text come
+// out as the file says.
+TEST_F(WindowTest, EnglishLanguageFileBesideTheProgramTranslatesItsWindow) {
+    constexpr UINT kSelectAll = 40007;
+    constexpr UINT kDeselectAll = 40015;
+    constexpr UINT kChooseColumns = 40011;
+    constexpr int kColumnsList = 1001;
+    Program program(home);
+    ASSERT_TRUE(CopyFileA(ENGLISH_LANGUAGE_FILE, home.path("crumblewick_lng.ini").c_str(), FALSE));
+    home.track("crumblewick_lng.ini");
+    home.track("menus.txt");
+    const LanguageTexts english(home.path("crumblewick_lng.ini"));
+    files.writeFile("a.txt", "abc");
+    files.writeFile("b.txt", "abc");
+    ASSERT_TRUE(program.startLoaded("/nosaveload /folder \"" + folderOf(files) + "\""));
+
+    const std::string count = withNumber(english.value("strings", 4), 2);
+    ASSERT_FALSE(english.value("strings", 4).empty());
+    SendMessageA(program.window, WM_COMMAND, kDeselectAll, 0);
+    EXPECT_EQ(program.status(0), count);
+    SendMessageA(program.window, WM_COMMAND, kSelectAll, 0);
+    EXPECT_EQ(program.status(0), count + withNumber(english.value("strings", 5), 2));
+
+    // Every key of the menu bar's section is one popup (70001 on) or item of
+    // the window's menu bar, in the same order; an item's accelerator follows
+    // its text after a tab.
+    ASSERT_TRUE(program.writeMenuTexts(home.path("menus.txt")));
+    const std::vector<std::string> menuKeys = english.keys("menu_102");
+    ASSERT_FALSE(menuKeys.empty());
+    std::vector<std::string> seen;
+    std::istringstream lines(readText(home.path("menus.txt")));
+    for (std::string line; std::getline(lines, line);) {
+        const size_t idTab = line.find('\t');
+        const size_t textTab = line.find('\t', idTab + 1);
+        ASSERT_NE(textTab, std::string::npos) << line;
+        const std::string place = line.substr(0, idTab);
+        const int id = std::atoi(line.substr(idTab + 1, textTab - idTab - 1).c_str());
+        std::string text = line.substr(textTab + 1);
+        const std::string key =
+            id == -1 ? std::to_string(70001 + std::atoi(place.c_str())) : std::to_string(id);
+        if (id != -1) {
+            text = text.substr(0, text.find('\t'));
+        }
+        EXPECT_EQ(text, english.value("menu_102", key)) << line;
+        seen.push_back(key);
+    }
+    EXPECT_EQ(seen, menuKeys) << readText(home.path("menus.txt"));
+
+    // The column settings dialog: its caption and every translated control.
+    PostMessageA(program.window, WM_COMMAND, kChooseColumns, 0);
+    HWND dialog = waitForProcessDialog(program.processId, kColumnsList, kWait);
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<std::string> dialogKeys = english.keys("dialog_1096");
+    ASSERT_FALSE(dialogKeys.empty());
+    char caption[256] = "";
+    GetWindowTextA(dialog, caption, sizeof caption);
+    for (const std::string& key : dialogKeys) {
+        const std::string shown =
+            key == "caption" ? caption : controlText(dialog, std::atoi(key.c_str()));
+        EXPECT_EQ(shown, english.value("dialog_1096", key)) << key;
+    }
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(waitFor([&] { return !IsWindow(dialog); }));
     EXPECT_EQ(program.close(), 0);
 }
 
