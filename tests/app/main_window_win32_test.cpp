@@ -85,6 +85,11 @@ protected:
     void open(const std::string& arguments) {
         args = parseCommandLine(("/nosaveload " + arguments).c_str());
         main = std::make_unique<MainWindow>(args);
+        show();
+    }
+    // Creates and shows the window `main` holds, and waits for its start-up
+    // load.
+    void show() {
         ASSERT_NE(main->createMainWindow(), nullptr);
         ShowWindow(main->window, SW_SHOW);
         PostMessageA(main->window, MSG_RELOAD_ALL, 0, 0);
@@ -355,6 +360,84 @@ TEST_F(MainWindowTest, EndingTheSessionDuringALoadWaitsForIt) {
     EXPECT_GE(itemsInside, 0);
     EXPECT_TRUE(main->shutDownDone);
     EXPECT_EQ(main->fileList->itemCount(), 0);
+}
+
+// A message posted to the window while a load runs is handled between the
+// blocks of a file: before the next file is listed. Each file the list
+// starts on posts one, with the number of files listed at that moment.
+constexpr UINT kProbeMessage = WM_APP + 0x41;
+
+struct ProbeRecord {
+    int postedAt;
+    int handledAt;
+    int busy;
+};
+
+class ProbedWindow : public MainWindow {
+public:
+    using MainWindow::MainWindow;
+    LRESULT windowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kProbeMessage) {
+            records.push_back({static_cast<int>(wParam), fileList->itemCount(), busy});
+            return 0;
+        }
+        return MainWindow::windowProc(message, wParam, lParam);
+    }
+    std::vector<ProbeRecord> records;
+    int posted = 0;
+};
+
+class PostingFileList : public FileList {
+public:
+    explicit PostingFileList(ProbedWindow& owner) : owner(owner) {}
+    void onItemAdded() override {
+        FileList::onItemAdded();
+        ++owner.posted;
+        PostMessageA(owner.window, kProbeMessage, static_cast<WPARAM>(itemCount()), 0);
+    }
+
+private:
+    ProbedWindow& owner;
+};
+
+TEST_F(MainWindowTest, MessagesPostedDuringALoadAreHandledBeforeTheNextFile) {
+    // A thousand small files, each one checked; a load of a hundred thousand
+    // would take many minutes under Wine and check nothing more.
+    constexpr int kFiles = 1000;
+    // Folders of a hundred: Wine looks through a whole folder for each file
+    // it creates there.
+    dir.makeDir("many");
+    std::vector<std::string> paths;
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string folder = "many\\" + std::to_string(i / 100);
+        if (i % 100 == 0) {
+            dir.makeDir(folder);
+        }
+        paths.push_back(dir.writeFile(folder + "\\f" + std::to_string(i), std::to_string(i)));
+    }
+    std::sort(paths.begin(), paths.end());
+    args = parseCommandLine(("/nosaveload /folder " + q(dir.path("many"))).c_str());
+    auto window = std::make_unique<ProbedWindow>(args);
+    ProbedWindow& probed = *window;
+    window->fileList = std::make_unique<PostingFileList>(probed);
+    main = std::move(window);
+    show();
+
+    ASSERT_EQ(rows(), kFiles);
+    EXPECT_EQ(listedPaths(), paths);
+    ASSERT_EQ(static_cast<int>(probed.records.size()), probed.posted);
+    int handledWhileBusy = 0;
+    for (const ProbeRecord& record : probed.records) {
+        if (record.busy != 0) {
+            ++handledWhileBusy;
+            EXPECT_LE(record.handledAt, record.postedAt + 1) << record.postedAt;
+        } else {
+            // Only what the last file posted once it was listed is left for
+            // after the load.
+            EXPECT_EQ(record.postedAt, kFiles);
+        }
+    }
+    EXPECT_GE(handledWhileBusy, kFiles);
 }
 
 TEST_F(MainWindowTest, HandOffReadsTheSendersPathOnly) {
