@@ -9,9 +9,11 @@
 #include <cstring>
 #include <memory>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "hashing/identical_marks.h"
 #include "resource_ids.h"
 #include "support/ansi_from_utf8.h"
 #include "support/temp_dir.h"
@@ -556,6 +558,70 @@ TEST_F(MainWindowTest, ClipboardTextMarksItsRows) {
     }
     EXPECT_EQ(copied, "5d41402abc4b2a76b9719d911017c592");
     EXPECT_TRUE(pumpUntil([&] { return marked(b) && !marked(a); }, 5000));
+}
+
+// The colour most of a row's cells show, read from the list's pixels on the
+// screen (the first column's icon left out).
+COLORREF rowBackground(HWND list, int row) {
+    RECT bounds = {};
+    bounds.left = LVIR_BOUNDS;
+    SendMessageA(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
+    RECT client;
+    GetClientRect(list, &client);
+    HDC dc = GetDC(list);
+    std::map<COLORREF, int> counts;
+    for (int y = bounds.top + 1; y < bounds.bottom - 1; y += 3) {
+        for (int x = bounds.left + 24; x < std::min(bounds.right, client.right); ++x) {
+            ++counts[GetPixel(dc, x, y)];
+        }
+    }
+    ReleaseDC(list, dc);
+    COLORREF most = CLR_INVALID;
+    int mostCount = 0;
+    for (const auto& count : counts) {
+        if (count.second > mostCount) {
+            most = count.first;
+            mostCount = count.second;
+        }
+    }
+    return most;
+}
+
+// What the screen shows: identical files in their group's colour, the row
+// whose digest is on the clipboard in the match colour, others plain.
+TEST_F(MainWindowTest, MarkedRowsShowTheirColoursOnTheScreen) {
+    const std::string a = dir.writeFile("a.txt", "abc");
+    const std::string b = dir.writeFile("b.txt", "abc");
+    const std::string c = dir.writeFile("c.txt", "hello");
+    const std::string d = dir.writeFile("d.txt", "plain");
+    ASSERT_TRUE(putClipboard(nullptr, "5d41402abc4b2a76b9719d911017c592"));
+    open("/files " + q(a) + " " + q(b) + " " + q(c) + " " + q(d));
+    ASSERT_EQ(rows(), 4);
+    command(IDM_DESELECT_ALL);
+    SetWindowPos(main->window, HWND_TOP, 0, 0, 900, 300, SWP_SHOWWINDOW);
+    RedrawWindow(main->listWindow(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ASSERT_TRUE(idle());
+
+    const COLORREF plain =
+        static_cast<COLORREF>(SendMessageA(main->listWindow(), LVM_GETBKCOLOR, 0, 0));
+    int32_t group = 0;
+    std::map<std::string, COLORREF> shown;
+    for (int row = 0; row < rows(); ++row) {
+        FileItem* item = static_cast<FileItem*>(main->fileList->itemOfRow(row));
+        ASSERT_NE(item, nullptr);
+        if (item->path.c_str() == a) {
+            group = item->identicalGroup;
+        }
+        shown[item->path.c_str()] = rowBackground(main->listWindow(), row);
+    }
+    ASSERT_NE(group, 0);
+    EXPECT_EQ(shown[a], groupColour(group));
+    EXPECT_EQ(shown[b], groupColour(group));
+    EXPECT_EQ(shown[c], kClipboardMatchColour);
+    EXPECT_EQ(shown[d], plain);
+    EXPECT_NE(groupColour(group), plain);
+    EXPECT_NE(kClipboardMatchColour, plain);
 }
 
 }  // namespace
