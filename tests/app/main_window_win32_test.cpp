@@ -16,6 +16,7 @@
 #include "hashing/identical_marks.h"
 #include "resource_ids.h"
 #include "support/ansi_from_utf8.h"
+#include "support/child_process_win32.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -45,8 +46,9 @@ bool pumpUntil(const std::function<bool()>& done, DWORD timeoutMs, bool* quit = 
     return true;
 }
 
-// Runs `action` from inside the next load's message pump: a window of the
-// test's own that the engine's pump dispatches to between blocks.
+// Runs `action` from inside the next nested message loop, a load's pump
+// between blocks or a modal dialog's loop: a window of the test's own that
+// the loop dispatches to.
 class InsideLoad {
 public:
     explicit InsideLoad(std::function<void()> action) : action(std::move(action)) {
@@ -487,6 +489,81 @@ TEST_F(MainWindowTest, NoProcessChosenAddsNoModules) {
                   listed.begin(), listed.end(),
                   [&](const std::string& path) { return lstrcmpiA(path.c_str(), longSelf) == 0; }),
               listed.end());
+}
+
+BOOL CALLBACK findPicker(HWND window, LPARAM context) {
+    char className[16] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (std::strcmp(className, "#32770") == 0 && GetDlgItem(window, IDC_PROCESS_LIST) != nullptr) {
+        *reinterpret_cast<HWND*>(context) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool samePathText(const std::string& a, const std::string& b) {
+    return lstrcmpiA(a.c_str(), b.c_str()) == 0;
+}
+
+// F4 with a child the test started from a copy of a system program under
+// long names, by its short path: chosen in the picker, its modules are
+// listed, each by its long path.
+TEST_F(MainWindowTest, AddsTheModulesOfTheProcessChosenInThePicker) {
+    dir.makeDir("a folder with a long name");
+    const std::string name = "a folder with a long name\\a program with a long name.exe";
+    const std::string program = dir.path(name);
+    ASSERT_TRUE(CopyFileA(systemProgram("cmd.exe").c_str(), program.c_str(), FALSE));
+    dir.track(name);
+    char shortPath[MAX_PATH] = "";
+    ASSERT_GT(GetShortPathNameA(program.c_str(), shortPath, MAX_PATH), 0u);
+    ASSERT_FALSE(samePathText(shortPath, program));
+    ChildProcess child(shortPath);
+    ASSERT_TRUE(child.isStarted());
+    open("/folder " + q(dir.makeDir("start")));
+
+    bool chosen = false;
+    InsideLoad picker([&] {
+        HWND dialog = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), findPicker, reinterpret_cast<LPARAM>(&dialog));
+        if (dialog == nullptr) {
+            return;
+        }
+        HWND list = GetDlgItem(dialog, IDC_PROCESS_LIST);
+        const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+        for (int row = 0; row < count && !chosen; ++row) {
+            char id[32] = "";
+            LVITEMA cell = {};
+            cell.pszText = id;
+            cell.cchTextMax = sizeof id;
+            SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&cell));
+            if (std::to_string(child.id()) == id) {
+                LVITEMA state = {};
+                state.state = state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+                SendMessageA(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&state));
+                chosen = true;
+            }
+        }
+        SendDlgItemMessageA(dialog, chosen ? IDOK : IDCANCEL, BM_CLICK, 0, 0);
+    });
+    picker.post();
+    command(IDM_ADD_PROCESS_FILES);
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(picker.ran);
+    ASSERT_TRUE(chosen);
+
+    const std::vector<std::string> listed = listedPaths();
+    auto isListed = [&](const std::string& path) {
+        return std::any_of(listed.begin(), listed.end(),
+                           [&](const std::string& row) { return samePathText(row, path); });
+    };
+    EXPECT_TRUE(isListed(program));
+    EXPECT_FALSE(isListed(shortPath));
+    EXPECT_TRUE(isListed(systemProgram("kernel32.dll")));
+    for (const std::string& path : listed) {
+        char longPath[MAX_PATH] = "";
+        GetLongPathNameA(path.c_str(), longPath, MAX_PATH);
+        EXPECT_TRUE(samePathText(longPath, path)) << path;
+    }
 }
 
 TEST_F(MainWindowTest, OnlyAReportThisRunWroteIsDeleted) {
