@@ -570,6 +570,10 @@ int bench(const char* folder, const char* outPath, int runs) {
         window.close();
 
         Program report(home);
+        // Every run writes a new report, as the first does: over an existing
+        // one the command line first makes sure no listed file is that
+        // report, which costs an open per file and would slow the peer.
+        DeleteFileA(home.path("report.txt").c_str());
         const DWORD reportStart = GetTickCount();
         const int code = report.runOther(
             "/nosaveload /stext \"" + home.path("report.txt") + "\" /folder " + quoted, "");
