@@ -31,8 +31,12 @@ public:
     // Copies at most size - 1 characters and the terminator.
     virtual bool getCellText(int row, int column, char* buffer, size_t size) = 0;
     virtual bool setCellText(int row, int column, const char* text) = 0;
-    // Appends a row showing `text` in column 0; its index, or -1.
+    // Appends a row showing `text` in column 0 and nothing in the others;
+    // its index, or -1.
     virtual int appendRow(const char* text, int image, intptr_t param) = 0;
+    // Makes room for `count` rows at once before rows are appended in bulk,
+    // so the control does not grow row by row.
+    virtual void reserveRows(int count) { (void)count; }
     virtual bool deleteRow(int row) = 0;
 
     // The bits of `mask` in the row's state.

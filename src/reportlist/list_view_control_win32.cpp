@@ -92,6 +92,12 @@ int ListViewControl::appendRow(const char* text, int image, intptr_t param) {
         SendMessageA(window, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
+void ListViewControl::reserveRows(int count) {
+    // Room only: the rows shown and the scroll position stay as they are.
+    SendMessageA(window, LVM_SETITEMCOUNT, static_cast<WPARAM>(count),
+                 LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+}
+
 bool ListViewControl::deleteRow(int row) {
     return SendMessageA(window, LVM_DELETEITEM, static_cast<WPARAM>(row), 0) != 0;
 }

@@ -23,6 +23,7 @@ public:
     bool getCellText(int row, int column, char* buffer, size_t size) override;
     bool setCellText(int row, int column, const char* text) override;
     int appendRow(const char* text, int image, intptr_t param) override;
+    void reserveRows(int count) override;
     bool deleteRow(int row) override;
     uint32_t rowState(int row, uint32_t mask) override;
     bool setRowState(int row, uint32_t state, uint32_t mask) override;

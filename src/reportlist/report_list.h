@@ -117,6 +117,8 @@ public:
 
     // Rows.
     void refreshRowTexts(int row, ReportItem& item);
+    // Fills a row just appended, column 0 given already.
+    void setNewRowTexts(int row, ReportItem& item);
     void refreshAllRows();
     int rowCount();
     ReportItem* itemOfRow(int row);

@@ -28,6 +28,13 @@ void ReportList::fillList(bool resort) {
             refreshRowTexts(r, *item);
         }
     }
+    int added = 0;
+    for (int i = 0; i < store.count(); ++i) {
+        added += store.at(i)->seen;
+    }
+    if (added > 0) {
+        listControl->reserveRows(listControl->rowCount() + added);
+    }
     for (int i = 0; i < store.count(); ++i) {
         ReportItem& item = *store.at(i);
         if (item.seen == 0) {
@@ -38,7 +45,7 @@ void ReportList::fillList(bool resort) {
         const int row =
             listControl->appendRow(cellText(item, 0, textBuffers[0]), item.imageIndex, i);
         if (row >= 0) {
-            refreshRowTexts(row, item);
+            setNewRowTexts(row, item);
         }
     }
     if (resort) {
@@ -58,6 +65,17 @@ void ReportList::refreshRowTexts(int row, ReportItem& item) {
         }
         const char* text = cellText(item, c, textBuffers[0]);
         if (std::strcmp(text, textBuffers[1]) != 0) {
+            listControl->setCellText(row, c, text);
+        }
+    }
+}
+
+void ReportList::setNewRowTexts(int row, ReportItem& item) {
+    // A new row's cells are empty: nothing to read back, and an empty text
+    // need not be set.
+    for (int c = 1; c < columnCount; ++c) {
+        const char* text = cellText(item, c, textBuffers[0]);
+        if (text[0] != '\0') {
             listControl->setCellText(row, c, text);
         }
     }

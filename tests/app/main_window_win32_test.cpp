@@ -9,11 +9,14 @@
 #include <cstring>
 #include <memory>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "hashing/identical_marks.h"
 #include "resource_ids.h"
 #include "support/ansi_from_utf8.h"
+#include "support/child_process_win32.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -43,8 +46,9 @@ bool pumpUntil(const std::function<bool()>& done, DWORD timeoutMs, bool* quit = 
     return true;
 }
 
-// Runs `action` from inside the next load's message pump: a window of the
-// test's own that the engine's pump dispatches to between blocks.
+// Runs `action` from inside the next nested message loop, a load's pump
+// between blocks or a modal dialog's loop: a window of the test's own that
+// the loop dispatches to.
 class InsideLoad {
 public:
     explicit InsideLoad(std::function<void()> action) : action(std::move(action)) {
@@ -85,6 +89,11 @@ protected:
     void open(const std::string& arguments) {
         args = parseCommandLine(("/nosaveload " + arguments).c_str());
         main = std::make_unique<MainWindow>(args);
+        show();
+    }
+    // Creates and shows the window `main` holds, and waits for its start-up
+    // load.
+    void show() {
         ASSERT_NE(main->createMainWindow(), nullptr);
         ShowWindow(main->window, SW_SHOW);
         PostMessageA(main->window, MSG_RELOAD_ALL, 0, 0);
@@ -357,6 +366,84 @@ TEST_F(MainWindowTest, EndingTheSessionDuringALoadWaitsForIt) {
     EXPECT_EQ(main->fileList->itemCount(), 0);
 }
 
+// A message posted to the window while a load runs is handled between the
+// blocks of a file: before the next file is listed. Each file the list
+// starts on posts one, with the number of files listed at that moment.
+constexpr UINT kProbeMessage = WM_APP + 0x41;
+
+struct ProbeRecord {
+    int postedAt;
+    int handledAt;
+    int busy;
+};
+
+class ProbedWindow : public MainWindow {
+public:
+    using MainWindow::MainWindow;
+    LRESULT windowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kProbeMessage) {
+            records.push_back({static_cast<int>(wParam), fileList->itemCount(), busy});
+            return 0;
+        }
+        return MainWindow::windowProc(message, wParam, lParam);
+    }
+    std::vector<ProbeRecord> records;
+    int posted = 0;
+};
+
+class PostingFileList : public FileList {
+public:
+    explicit PostingFileList(ProbedWindow& owner) : owner(owner) {}
+    void onItemAdded() override {
+        FileList::onItemAdded();
+        ++owner.posted;
+        PostMessageA(owner.window, kProbeMessage, static_cast<WPARAM>(itemCount()), 0);
+    }
+
+private:
+    ProbedWindow& owner;
+};
+
+TEST_F(MainWindowTest, MessagesPostedDuringALoadAreHandledBeforeTheNextFile) {
+    // A thousand small files, each one checked; a load of a hundred thousand
+    // would take many minutes under Wine and check nothing more.
+    constexpr int kFiles = 1000;
+    // Folders of a hundred: Wine looks through a whole folder for each file
+    // it creates there.
+    dir.makeDir("many");
+    std::vector<std::string> paths;
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string folder = "many\\" + std::to_string(i / 100);
+        if (i % 100 == 0) {
+            dir.makeDir(folder);
+        }
+        paths.push_back(dir.writeFile(folder + "\\f" + std::to_string(i), std::to_string(i)));
+    }
+    std::sort(paths.begin(), paths.end());
+    args = parseCommandLine(("/nosaveload /folder " + q(dir.path("many"))).c_str());
+    auto window = std::make_unique<ProbedWindow>(args);
+    ProbedWindow& probed = *window;
+    window->fileList = std::make_unique<PostingFileList>(probed);
+    main = std::move(window);
+    show();
+
+    ASSERT_EQ(rows(), kFiles);
+    EXPECT_EQ(listedPaths(), paths);
+    ASSERT_EQ(static_cast<int>(probed.records.size()), probed.posted);
+    int handledWhileBusy = 0;
+    for (const ProbeRecord& record : probed.records) {
+        if (record.busy != 0) {
+            ++handledWhileBusy;
+            EXPECT_LE(record.handledAt, record.postedAt + 1) << record.postedAt;
+        } else {
+            // Only what the last file posted once it was listed is left for
+            // after the load.
+            EXPECT_EQ(record.postedAt, kFiles);
+        }
+    }
+    EXPECT_GE(handledWhileBusy, kFiles);
+}
+
 TEST_F(MainWindowTest, HandOffReadsTheSendersPathOnly) {
     const std::string file = dir.writeFile("h.txt", "h");
     open("/folder " + q(dir.makeDir("start")));
@@ -402,6 +489,81 @@ TEST_F(MainWindowTest, NoProcessChosenAddsNoModules) {
                   listed.begin(), listed.end(),
                   [&](const std::string& path) { return lstrcmpiA(path.c_str(), longSelf) == 0; }),
               listed.end());
+}
+
+BOOL CALLBACK findPicker(HWND window, LPARAM context) {
+    char className[16] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (std::strcmp(className, "#32770") == 0 && GetDlgItem(window, IDC_PROCESS_LIST) != nullptr) {
+        *reinterpret_cast<HWND*>(context) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool samePathText(const std::string& a, const std::string& b) {
+    return lstrcmpiA(a.c_str(), b.c_str()) == 0;
+}
+
+// F4 with a child the test started from a copy of a system program under
+// long names, by its short path: chosen in the picker, its modules are
+// listed, each by its long path.
+TEST_F(MainWindowTest, AddsTheModulesOfTheProcessChosenInThePicker) {
+    dir.makeDir("a folder with a long name");
+    const std::string name = "a folder with a long name\\a program with a long name.exe";
+    const std::string program = dir.path(name);
+    ASSERT_TRUE(CopyFileA(systemProgram("cmd.exe").c_str(), program.c_str(), FALSE));
+    dir.track(name);
+    char shortPath[MAX_PATH] = "";
+    ASSERT_GT(GetShortPathNameA(program.c_str(), shortPath, MAX_PATH), 0u);
+    ASSERT_FALSE(samePathText(shortPath, program));
+    ChildProcess child(shortPath);
+    ASSERT_TRUE(child.isStarted());
+    open("/folder " + q(dir.makeDir("start")));
+
+    bool chosen = false;
+    InsideLoad picker([&] {
+        HWND dialog = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), findPicker, reinterpret_cast<LPARAM>(&dialog));
+        if (dialog == nullptr) {
+            return;
+        }
+        HWND list = GetDlgItem(dialog, IDC_PROCESS_LIST);
+        const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+        for (int row = 0; row < count && !chosen; ++row) {
+            char id[32] = "";
+            LVITEMA cell = {};
+            cell.pszText = id;
+            cell.cchTextMax = sizeof id;
+            SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&cell));
+            if (std::to_string(child.id()) == id) {
+                LVITEMA state = {};
+                state.state = state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+                SendMessageA(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&state));
+                chosen = true;
+            }
+        }
+        SendDlgItemMessageA(dialog, chosen ? IDOK : IDCANCEL, BM_CLICK, 0, 0);
+    });
+    picker.post();
+    command(IDM_ADD_PROCESS_FILES);
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(picker.ran);
+    ASSERT_TRUE(chosen);
+
+    const std::vector<std::string> listed = listedPaths();
+    auto isListed = [&](const std::string& path) {
+        return std::any_of(listed.begin(), listed.end(),
+                           [&](const std::string& row) { return samePathText(row, path); });
+    };
+    EXPECT_TRUE(isListed(program));
+    EXPECT_FALSE(isListed(shortPath));
+    EXPECT_TRUE(isListed(systemProgram("kernel32.dll")));
+    for (const std::string& path : listed) {
+        char longPath[MAX_PATH] = "";
+        GetLongPathNameA(path.c_str(), longPath, MAX_PATH);
+        EXPECT_TRUE(samePathText(longPath, path)) << path;
+    }
 }
 
 TEST_F(MainWindowTest, OnlyAReportThisRunWroteIsDeleted) {
@@ -473,6 +635,70 @@ TEST_F(MainWindowTest, ClipboardTextMarksItsRows) {
     }
     EXPECT_EQ(copied, "5d41402abc4b2a76b9719d911017c592");
     EXPECT_TRUE(pumpUntil([&] { return marked(b) && !marked(a); }, 5000));
+}
+
+// The colour most of a row's cells show, read from the list's pixels on the
+// screen (the first column's icon left out).
+COLORREF rowBackground(HWND list, int row) {
+    RECT bounds = {};
+    bounds.left = LVIR_BOUNDS;
+    SendMessageA(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
+    RECT client;
+    GetClientRect(list, &client);
+    HDC dc = GetDC(list);
+    std::map<COLORREF, int> counts;
+    for (int y = bounds.top + 1; y < bounds.bottom - 1; y += 3) {
+        for (int x = bounds.left + 24; x < std::min(bounds.right, client.right); ++x) {
+            ++counts[GetPixel(dc, x, y)];
+        }
+    }
+    ReleaseDC(list, dc);
+    COLORREF most = CLR_INVALID;
+    int mostCount = 0;
+    for (const auto& count : counts) {
+        if (count.second > mostCount) {
+            most = count.first;
+            mostCount = count.second;
+        }
+    }
+    return most;
+}
+
+// What the screen shows: identical files in their group's colour, the row
+// whose digest is on the clipboard in the match colour, others plain.
+TEST_F(MainWindowTest, MarkedRowsShowTheirColoursOnTheScreen) {
+    const std::string a = dir.writeFile("a.txt", "abc");
+    const std::string b = dir.writeFile("b.txt", "abc");
+    const std::string c = dir.writeFile("c.txt", "hello");
+    const std::string d = dir.writeFile("d.txt", "plain");
+    ASSERT_TRUE(putClipboard(nullptr, "5d41402abc4b2a76b9719d911017c592"));
+    open("/files " + q(a) + " " + q(b) + " " + q(c) + " " + q(d));
+    ASSERT_EQ(rows(), 4);
+    command(IDM_DESELECT_ALL);
+    SetWindowPos(main->window, HWND_TOP, 0, 0, 900, 300, SWP_SHOWWINDOW);
+    RedrawWindow(main->listWindow(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ASSERT_TRUE(idle());
+
+    const COLORREF plain =
+        static_cast<COLORREF>(SendMessageA(main->listWindow(), LVM_GETBKCOLOR, 0, 0));
+    int32_t group = 0;
+    std::map<std::string, COLORREF> shown;
+    for (int row = 0; row < rows(); ++row) {
+        FileItem* item = static_cast<FileItem*>(main->fileList->itemOfRow(row));
+        ASSERT_NE(item, nullptr);
+        if (item->path.c_str() == a) {
+            group = item->identicalGroup;
+        }
+        shown[item->path.c_str()] = rowBackground(main->listWindow(), row);
+    }
+    ASSERT_NE(group, 0);
+    EXPECT_EQ(shown[a], groupColour(group));
+    EXPECT_EQ(shown[b], groupColour(group));
+    EXPECT_EQ(shown[c], kClipboardMatchColour);
+    EXPECT_EQ(shown[d], plain);
+    EXPECT_NE(groupColour(group), plain);
+    EXPECT_NE(kClipboardMatchColour, plain);
 }
 
 }  // namespace

@@ -410,6 +410,67 @@ TEST_F(WindowTest, SettingsAreSavedOnCloseAndAppliedAtTheNextStart) {
     }
 }
 
+// The configuration's placement block: the platform's record of 44 bytes with
+// a normal show state and the given rectangle, as hex pairs.
+std::string placementBlock(const RECT& normal) {
+    const int32_t fields[11] = {
+        44, 0, SW_SHOWNORMAL, 0, 0, 0, 0, normal.left, normal.top, normal.right, normal.bottom};
+    std::string text;
+    char pair[4];
+    for (int32_t field : fields) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            std::snprintf(pair, sizeof pair, "%02X",
+                          (static_cast<uint32_t>(field) >> shift) & 0xFF);
+            text += (text.empty() ? "" : " ") + std::string(pair);
+        }
+    }
+    return text;
+}
+
+// A saved placement on the screen is applied; one off every screen (saved on
+// a screen since gone) is not, and the window opens where the system puts
+// it, on the screen.
+TEST_F(WindowTest, ASavedPlacementIsAppliedOnlyWhenItIsOnTheScreen) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    const struct {
+        const char* name;
+        RECT saved;
+        bool applied;
+    } cases[] = {
+        {"on the screen", {60, 70, 560, 470}, true},
+        {"right of it", {width + 100, 70, width + 600, 470}, false},
+        {"below it", {60, height + 100, 560, height + 500}, false},
+        {"left of it", {-900, 70, -400, 470}, false},
+        {"above it", {60, -900, 560, -500}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir caseHome;
+        caseHome.writeFile("crumblewick.cfg",
+                           "[General]\r\nWinPos=" + placementBlock(c.saved) + "\r\n");
+        Program program(caseHome);
+        ASSERT_TRUE(program.start(""));
+        RECT place;
+        GetWindowRect(program.window, &place);
+        if (c.applied) {
+            EXPECT_EQ(place.left, c.saved.left);
+            EXPECT_EQ(place.top, c.saved.top);
+            EXPECT_EQ(place.right, c.saved.right);
+            EXPECT_EQ(place.bottom, c.saved.bottom);
+        } else {
+            EXPECT_NE(place.left, c.saved.left);
+            EXPECT_TRUE(IsWindowVisible(program.window));
+            // Its caption, where it is moved from, lies on the screen.
+            EXPECT_GE(place.top, 0);
+            EXPECT_LT(place.top + 20, height);
+            EXPECT_GT(place.right, 20);
+            EXPECT_LT(place.left + 20, width);
+        }
+        EXPECT_EQ(program.close(), 0);
+    }
+}
+
 // /nosaveload neither reads nor writes the configuration; a report.html the
 // user keeps beside the program outlives a run that wrote none.
 TEST_F(WindowTest, NoSaveLoadLeavesTheConfigurationAndTheUsersFilesAlone) {
@@ -752,6 +813,10 @@ int bench(const char* folder, const char* outPath, int runs) {
         window.close();
 
         Program report(home);
+        // Every run writes a new report, as the first does: over an existing
+        // one the command line first makes sure no listed file is that
+        // report, which costs an open per file and would slow the peer.
+        DeleteFileA(home.path("report.txt").c_str());
         const DWORD reportStart = GetTickCount();
         const int code = report.runOther(
             "/nosaveload /stext \"" + home.path("report.txt") + "\" /folder " + quoted, "");

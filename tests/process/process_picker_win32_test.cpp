@@ -11,6 +11,7 @@
 #include "reportlist/list_view_control_win32.h"
 #include "resource_ids.h"
 #include "support/ansi_from_utf8.h"
+#include "support/child_process_win32.h"
 #include "support/scripted_dialog_win32.h"
 
 namespace {
@@ -96,63 +97,6 @@ TEST(ProcessListTest, ItemIconsFallBackToImageZero) {
     }
     ImageList_Destroy(images);
 }
-
-// A child that waits for its standard input, so it runs until the test
-// closes the pipe.
-class ChildProcess {
-public:
-    explicit ChildProcess(const std::string& name) {
-        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-        HANDLE readEnd = nullptr;
-        if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) {
-            return;
-        }
-        SetHandleInformation(writeEnd, HANDLE_FLAG_INHERIT, 0);
-        char system[MAX_PATH];
-        GetSystemDirectoryA(system, MAX_PATH);
-        program = std::string(system) + "\\" + name;
-        std::string commandLine = "\"" + program + "\"";
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = readEnd;
-        HANDLE nowhere = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                     &inherit, OPEN_EXISTING, 0, nullptr);
-        startup.hStdOutput = nowhere;
-        startup.hStdError = nowhere;
-        started = CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE,
-                                 CREATE_NO_WINDOW, nullptr, nullptr, &startup, &info) != FALSE;
-        CloseHandle(readEnd);
-        CloseHandle(nowhere);
-        // Listed once its path can be read.
-        initProcessApi();
-        char path[260];
-        for (int i = 0; started && i < 100 && !processPathOf(info.dwProcessId, path); ++i) {
-            Sleep(50);
-        }
-    }
-    ~ChildProcess() {
-        CloseHandle(writeEnd);
-        if (started) {
-            if (WaitForSingleObject(info.hProcess, 10000) != WAIT_OBJECT_0) {
-                TerminateProcess(info.hProcess, 1);
-            }
-            CloseHandle(info.hProcess);
-            CloseHandle(info.hThread);
-        }
-    }
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
-
-    bool isStarted() const { return started; }
-    uint32_t id() const { return info.dwProcessId; }
-
-private:
-    bool started = false;
-    HANDLE writeEnd = nullptr;
-    PROCESS_INFORMATION info{};
-    std::string program;
-};
 
 struct Row {
     std::string id;
@@ -254,7 +198,7 @@ protected:
         ASSERT_TRUE(processPathOf(child.id(), childPath));
     }
 
-    ChildProcess child{"cmd.exe"};
+    ChildProcess child{systemProgram("cmd.exe")};
     char childPath[260] = "";
 };
 
@@ -287,7 +231,7 @@ TEST_F(ProcessPickerTest, ListsTheRunningProcessesButNotItsOwn) {
 
 TEST_F(ProcessPickerTest, PreselectsTheLastChoice) {
     // Two processes of one program: a path picks the first of them in row order.
-    ChildProcess second("cmd.exe");
+    ChildProcess second(systemProgram("cmd.exe"));
     ASSERT_TRUE(second.isStarted());
     struct Case {
         const char* name;
@@ -364,7 +308,7 @@ bool namesAscending(const std::vector<Row>& rows) {
 }
 
 TEST_F(ProcessPickerTest, HeaderClicksSortAndOkKeepsTheSortSetting) {
-    ChildProcess second("cmd.exe");
+    ChildProcess second(systemProgram("cmd.exe"));
     ASSERT_TRUE(second.isStarted());
     ScriptedPicker picker;
     picker.sortSetting = 0;

@@ -57,6 +57,30 @@ TEST(ReportRows, FillListAddsRowsWithTextsImageAndItemIndex) {
     EXPECT_EQ(rows.list.itemOfRow(2), nullptr);
 }
 
+// Rows added in bulk: room for all of them is made once, before the first is
+// appended, and a new row's cells are set once each, empty ones not at all.
+TEST(ReportRows, FillListReservesTheRowsAheadAndSetsNewCellsOnce) {
+    Rows rows{{"a", 1, "x"}, {"b", 2, ""}, {"c", 3, "z"}};
+    EXPECT_EQ(rows.control.reserves, (std::vector<std::pair<int, int>>{{3, 0}}));
+    EXPECT_EQ(rows.control.cellsSet, 5);
+    EXPECT_EQ(rows.column(2), (std::vector<std::string>{"x", "", "z"}));
+
+    rows.control.reserves.clear();
+    rows.control.cellsSet = 0;
+    rows.list.addItem(TestItem("d", 4, "w"));
+    rows.list.addItem(TestItem("e", 5));
+    rows.list.fillList(false);
+    EXPECT_EQ(rows.control.reserves, (std::vector<std::pair<int, int>>{{5, 3}}));
+    EXPECT_EQ(rows.control.cellsSet, 3);
+    EXPECT_EQ(rows.column(0), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(rows.column(1), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+
+    // Nothing new: no room asked for.
+    rows.control.reserves.clear();
+    rows.list.fillList(false);
+    EXPECT_TRUE(rows.control.reserves.empty());
+}
+
 TEST(ReportRows, RefreshKeepsRowsAndSetsOnlyChangedCells) {
     Rows rows{{"a", 1}, {"b", 2}, {"c", 3}};
     rows.select({1});

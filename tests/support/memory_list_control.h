@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reportlist/list_control.h"
@@ -27,6 +28,7 @@ public:
     bool getCellText(int row, int column, char* buffer, size_t size) override;
     bool setCellText(int row, int column, const char* text) override;
     int appendRow(const char* text, int image, intptr_t param) override;
+    void reserveRows(int count) override { reserves.push_back({count, rowCount()}); }
     bool deleteRow(int row) override;
     uint32_t rowState(int row, uint32_t mask) override;
     bool setRowState(int row, uint32_t state, uint32_t mask) override;
@@ -51,6 +53,8 @@ public:
     std::vector<Row> rows;
     std::vector<int> headerImage;  // per column, -1 for none
     int cellsSet = 0;
+    // Each reserveRows: the count asked for and the rows there were then.
+    std::vector<std::pair<int, int>> reserves;
     int lastVisibleRow = -1;
     int autoWidth = 77;  // the width autoSizeColumn gives
     uint32_t style = 0;

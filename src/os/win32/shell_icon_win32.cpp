@@ -3,7 +3,11 @@
 #include <windows.h>
 #include <shellapi.h>
 
-int shellIconIndex(const char* path) {
+#include "os/win32/shell_icon_cache_win32.h"
+
+namespace {
+
+int askTheShell(const char* path) {
     SHFILEINFOA info = {};
     // By name only (file attributes given), so the file is never opened.
     // Only the index in the system's list: making an icon per file would
@@ -13,4 +17,11 @@ int shellIconIndex(const char* path) {
         return 0;
     }
     return info.iIcon;
+}
+
+}  // namespace
+
+int shellIconIndex(const char* path) {
+    static ShellIconCache cache(askTheShell);
+    return cache.indexOf(path);
 }
