@@ -172,9 +172,16 @@ void FileList::reload() {
     FolderWalker walker;
     // Handlers run while files are hashed may append sources; the same run
     // walks them, and the entry is copied since the list may move.
+    resumeSource = 0;
     for (size_t i = 0;; ++i) {
+        walkingSource = i;
         if (i == options.sourcePaths.size()) {
             recordAllWalked();
+            if (resumeSource != 0) {
+                i = resumeSource - 1;
+                resumeSource = 0;
+                continue;
+            }
             if (i == options.sourcePaths.size()) {
                 break;
             }
@@ -203,6 +210,13 @@ void FileList::reload() {
             }
         }
         walker.close();
+        // The walk ran ahead of a file that was stopped: the sources after
+        // that file's are walked again, now without the worker, so a stopped
+        // run touches them exactly as it would have alone.
+        if (resumeSource != 0) {
+            i = resumeSource - 1;
+            resumeSource = 0;
+        }
     }
     // The worker never outlives its run.
     readAhead.reset();
@@ -228,7 +242,7 @@ void FileList::loadFile(const char* path) {
         addFile(path);
         return;
     }
-    Walked entry{path, false, 0, false};
+    Walked entry{path, false, 0, false, walkingSource};
     FileItem probe;
     // A listed file is not read again: the worker skips it, as addFile does.
     if (probe.setPath(path) && findSameItem(probe) == nullptr) {
@@ -246,7 +260,7 @@ void FileList::noteLeftOut(const char* path, uint32_t errorCode) {
         leftOut(path, errorCode);
         return;
     }
-    walked.push_back(Walked{path, true, errorCode, false});
+    walked.push_back(Walked{path, true, errorCode, false, walkingSource});
 }
 
 void FileList::recordOldestWalked() {
@@ -259,10 +273,13 @@ void FileList::recordOldestWalked() {
     recordFile(entry.path.c_str(), entry.queued ? readAhead.get() : nullptr);
     if (stopRequested != 0) {
         // A stopped walk goes no further: what it met after this file is
-        // dropped unread, and the run goes on without the worker, as it
-        // would have alone.
+        // dropped unread, and the run goes on without the worker from the
+        // next source, as it would have alone.
         walked.clear();
         readAhead.reset();
+        if (entry.source != walkingSource) {
+            resumeSource = entry.source + 1;
+        }
     }
 }
 

@@ -99,7 +99,8 @@ private:
         std::string path;
         bool isLeftOut;
         uint32_t errorCode;
-        bool queued;  // the worker reads it
+        bool queued;    // the worker reads it
+        size_t source;  // the index of the source whose walk met it
     };
 
     void walkFiles(FolderWalker& walker);
@@ -115,6 +116,11 @@ private:
 
     std::unique_ptr<ReadAhead> readAhead;
     std::deque<Walked> walked;
+    size_t walkingSource = 0;
+    // After a Stop while recording a file of an earlier source than the one
+    // walked: the source the run goes on with, as a walk alone would have;
+    // 0 when none.
+    size_t resumeSource = 0;
 
     ClipboardTextSource& clipboard;
 };

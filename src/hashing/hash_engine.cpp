@@ -46,9 +46,8 @@ public:
 
     // Takes the file's remaining slots unread, for a file hashed elsewhere.
     void skipRest() {
-        if (!slot->last) {
+        while (!slot->last) {
             ahead.release();
-            ahead.skipFile();
             slot = &ahead.take();
         }
     }

@@ -24,6 +24,8 @@ bool readAheadWanted() {
     return std::thread::hardware_concurrency() >= 2;
 }
 
+void (*ReadAhead::onHandOver)() = nullptr;
+
 ReadAhead::ReadAhead(CryptoService& crypto, InputFileSource& files) : crypto(crypto), files(files) {
     // The worker's hash objects come from a context of its own, so no
     // object or context is ever used by two threads.

@@ -75,8 +75,8 @@ public:
     void skipFile();
 
     // For tests: called by both threads at each hand-over, so a test can
-    // vary the schedule.
-    void (*onHandOver)() = nullptr;
+    // vary the schedule. Set it only while no worker runs.
+    static void (*onHandOver)();
 
 private:
     void run();
