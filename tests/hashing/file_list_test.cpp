@@ -580,6 +580,11 @@ protected:
                 }
                 std::string row;
                 for (int column = 0; column < kFileColumnCount; ++column) {
+                    // The tree is rewritten between the loads compared, so
+                    // only its times may differ.
+                    if (column == kColumnModified || column == kColumnCreated) {
+                        continue;
+                    }
                     row += list.cellText(*list.itemAt(i), column, buffer);
                     row += '|';
                 }
