@@ -30,6 +30,9 @@ constexpr int kMinGrowStep = 64;
 // How many walked files may wait to be recorded; with the worker's slots this
 // bounds what a run holds, whatever the number or size of the files.
 constexpr size_t kWalkedAhead = 32;
+// How many files the worker may have still to read before this thread takes
+// the next ones itself.
+constexpr size_t kWorkerBacklog = 8;
 
 }  // namespace
 
@@ -244,8 +247,11 @@ void FileList::loadFile(const char* path) {
     }
     Walked entry{path, false, 0, false, walkingSource};
     FileItem probe;
-    // A listed file is not read again: the worker skips it, as addFile does.
-    if (probe.setPath(path) && findSameItem(probe) == nullptr) {
+    // A listed file is not read again, as addFile does. When the worker is
+    // behind, this thread reads the file itself when its turn comes, so both
+    // threads stay busy on many small files.
+    if (probe.setPath(path) && findSameItem(probe) == nullptr &&
+        readAhead->backlog() < kWorkerBacklog) {
         readAhead->queue(entry.path);
         entry.queued = true;
     }
@@ -328,7 +334,10 @@ void FileList::recordFile(const char* path, ReadAhead* ahead) {
     }
     // Only an executable can hold a version resource; the engine saw whether
     // this file starts like one, which spares every other file a second open.
-    ::fillFileInfo(item, options.extractFileVersion != 0 && engine.lastFileMayBeExecutable());
+    FileStatus opened;
+    const bool openedKnown = engine.lastOpenedStatus(opened);
+    ::fillFileInfo(item, options.extractFileVersion != 0 && engine.lastFileMayBeExecutable(),
+                   openedKnown ? &opened : nullptr);
     // Every growth copies the whole store: growing by the current count keeps
     // a load of n files at O(n) copies where fixed steps of 64 cost O(n^2).
     growStep = itemCount() > kMinGrowStep ? itemCount() : kMinGrowStep;

@@ -22,6 +22,8 @@ public:
         return true;
     }
 
+    bool openedStatus(FileStatus& status) const override { return file.openedStatus(status); }
+
     bool next(const uint8_t*& data, uint32_t& length, uint32_t& error) override {
         if (!files.readBlock(file, HashEngine::kBlockSize, data, length)) {
             error = lastErrorCode();
@@ -43,6 +45,7 @@ public:
     ~AheadFeed() override { ahead.release(); }
 
     bool unavailable() const { return slot->unavailable; }
+    const ReadAheadSlot& first() const { return *slot; }
 
     // Takes the file's remaining slots unread, for a file hashed elsewhere.
     void skipRest() {
@@ -58,7 +61,14 @@ public:
             return false;
         }
         size = slot->fileSize;
+        status = slot->status;
+        statusKnown = slot->statusKnown;
         return true;
+    }
+
+    bool openedStatus(FileStatus& known) const override {
+        known = status;
+        return statusKnown;
     }
 
     bool next(const uint8_t*& data, uint32_t& length, uint32_t& error) override {
@@ -89,6 +99,8 @@ public:
 private:
     ReadAhead& ahead;
     const ReadAheadSlot* slot;
+    FileStatus status = {};
+    bool statusKnown = false;
     uint32_t block = 0;
     uint32_t offset = 0;
 };
@@ -124,6 +136,8 @@ void HashEngine::begin(FileItem& item) {
     failed = false;
     failure = 0;
     leadingBytes[0] = leadingBytes[1] = 0;
+    openedStatus = FileStatus{};
+    openedStatusKnown = false;
 }
 
 bool HashEngine::pass(const char* path, const int32_t& stopFlag, FileItem& item, BlockFeed& feed,
@@ -133,6 +147,7 @@ bool HashEngine::pass(const char* path, const int32_t& stopFlag, FileItem& item,
         failed = true;
         return false;
     }
+    openedStatusKnown = feed.openedStatus(openedStatus);
     bool stopped = false;
     // A digest that missed a block would pass for the file's.
     bool md5Fed = true;
@@ -216,16 +231,26 @@ void HashEngine::hashReadAhead(const char* path, const int32_t& stopFlag, FileIt
                                ReadAhead& ahead) {
     acquireContext();
     begin(item);
-    const HashObject md5 = crypto.createHash(cryptContext, HashAlgorithm::md5);
+    HashObject md5 = 0;
     {
         AheadFeed feed(ahead);
-        if (md5 != 0 && !feed.unavailable()) {
+        const bool callerMd5 = !feed.first().withMd5;
+        if (callerMd5) {
+            md5 = crypto.createHash(cryptContext, HashAlgorithm::md5);
+        }
+        if (!feed.unavailable() && (!callerMd5 || md5 != 0)) {
             const bool stopped = pass(path, stopFlag, item, feed, md5, 0, false);
-            crypto.destroyHash(md5);
+            if (md5 != 0) {
+                crypto.destroyHash(md5);
+            }
             const ReadAheadSlot& last = feed.current();
             if (stopped) {
                 item.md5Ok = 0;
             } else if (!failed) {
+                if (!callerMd5) {
+                    item.md5Ok = last.md5Ok;
+                    std::copy(last.md5, last.md5 + kMd5Length, item.md5);
+                }
                 item.sha1Ok = last.sha1Ok;
                 std::copy(last.sha1, last.sha1 + kSha1Length, item.sha1);
                 item.crc32 = last.crc32;

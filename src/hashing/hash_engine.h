@@ -37,7 +37,8 @@ public:
     // hashFile for the oldest file queued on `ahead` whose slots are not
     // taken yet: the same reads, progress calls, message pumping and stop
     // checks, in the same order, on this thread, but the blocks come from
-    // the worker, which adds the SHA1 and CRC-32; this thread adds the MD5.
+    // the worker, which adds the SHA1 and CRC-32 (and the MD5 of a file that
+    // fits one of its slots); this thread adds the MD5 of a larger one.
     // A stopped pass gives no digests and leaves `ahead` unusable. Falls
     // back to hashFile when either side has no hash object.
     void hashReadAhead(const char* path, const int32_t& stopFlag, FileItem& item, ReadAhead& ahead);
@@ -73,7 +74,17 @@ public:
         virtual bool open(const char* path, uint64_t& size, uint32_t& error) = 0;
         // False, with `error`, when a read fails; `length` 0 at the end.
         virtual bool next(const uint8_t*& data, uint32_t& length, uint32_t& error) = 0;
+        // After a successful open: the times and size it found, where the
+        // platform tells them at no cost.
+        virtual bool openedStatus(FileStatus& status) const = 0;
     };
+
+    // The times and size the last pass's open found, where the platform
+    // tells them at no cost; false when it did not, or the file did not open.
+    bool lastOpenedStatus(FileStatus& status) const {
+        status = openedStatus;
+        return openedStatusKnown;
+    }
 
 private:
     void begin(FileItem& item);
@@ -84,6 +95,8 @@ private:
               HashObject md5, HashObject sha1, bool withCrc);
 
     uint8_t leadingBytes[2] = {};
+    FileStatus openedStatus = {};
+    bool openedStatusKnown = false;
     bool failed = false;
     uint32_t failure = 0;
     CryptoService& crypto;

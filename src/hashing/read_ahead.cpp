@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int kSpinsBeforeWait = 4000;
+constexpr int kSpinsBeforeWait = 40000;
+constexpr int kSpinsPerYield = 8000;
 
 }  // namespace
 
@@ -66,6 +67,7 @@ void ReadAhead::queue(const std::string& path) {
     {
         std::lock_guard<std::mutex> lock(mutex);
         jobs.push_back(path);
+        ++unread;
     }
     workerWakes.notify_one();
 }
@@ -75,6 +77,10 @@ const ReadAheadSlot& ReadAhead::take() {
     // Sleeping and waking for each small file would cost more than the
     // file: the slot is usually only moments away.
     for (int spin = 0; spin < kSpinsBeforeWait && produced.load() <= consumed; ++spin) {
+        // Lets the worker run where it shares this core.
+        if (spin % kSpinsPerYield == kSpinsPerYield - 1) {
+            std::this_thread::yield();
+        }
     }
     std::unique_lock<std::mutex> lock(mutex);
     callerWakes.wait(lock, [this] { return consumed < produced; });
@@ -115,7 +121,10 @@ ReadAheadSlot* ReadAhead::freeSlot() {
     slot.readFailed = false;
     slot.error = 0;
     slot.fileSize = 0;
+    slot.statusKnown = false;
     slot.sha1Ok = false;
+    slot.withMd5 = false;
+    slot.md5Ok = false;
     return &slot;
 }
 
@@ -145,6 +154,11 @@ void ReadAhead::run() {
 }
 
 void ReadAhead::readFile(const std::string& path) {
+    readOneFile(path);
+    --unread;
+}
+
+void ReadAhead::readOneFile(const std::string& path) {
     ReadAheadSlot* slot = freeSlot();
     if (slot == nullptr) {
         return;
@@ -156,7 +170,6 @@ void ReadAhead::readFile(const std::string& path) {
         publish();
         return;
     }
-    InputFile file;
     if (!files.open(file, path.c_str())) {
         slot->openFailed = true;
         slot->error = lastErrorCode();
@@ -166,10 +179,29 @@ void ReadAhead::readFile(const std::string& path) {
         return;
     }
     slot->fileSize = file.size();
+    slot->statusKnown = file.openedStatus(slot->status);
+    // A small file is hashed whole here, so the caller, busy with other
+    // files meanwhile, only takes the results; a larger one leaves its MD5
+    // to the caller, which it keeps level with the worker.
+    HashObject md5 = 0;
+    if (slot->fileSize <= sizeof slot->data) {
+        md5 = crypto.createHash(context, HashAlgorithm::md5);
+        if (md5 == 0) {
+            file.close();
+            crypto.destroyHash(sha1);
+            slot->unavailable = true;
+            slot->last = true;
+            publish();
+            return;
+        }
+        slot->withMd5 = true;
+    }
 
+    bool md5Fed = true;
     bool sha1Fed = true;
     uint32_t crcRegister = 0xFFFFFFFFu;
     uint32_t offset = 0;
+    bool quit = false;
     for (;;) {
         const uint8_t* buffer = nullptr;
         uint32_t length = 0;
@@ -185,6 +217,9 @@ void ReadAhead::readFile(const std::string& path) {
             slot->last = true;
             break;
         }
+        if (md5 != 0) {
+            md5Fed = crypto.hashData(md5, buffer, length) && md5Fed;
+        }
         sha1Fed = crypto.hashData(sha1, buffer, length) && sha1Fed;
         crcRegister = updateCrc32(crcRegister, buffer, length);
         offset += length;
@@ -192,19 +227,27 @@ void ReadAhead::readFile(const std::string& path) {
             publish();
             slot = freeSlot();
             if (slot == nullptr) {
-                crypto.destroyHash(sha1);
-                return;
+                quit = true;
+                break;
             }
             offset = 0;
         }
     }
     file.close();
 
-    if (!slot->readFailed) {
-        // A digest that missed a block would pass for the file's.
-        slot->sha1Ok = crypto.getHashValue(sha1, slot->sha1, kSha1Length) && sha1Fed;
-        slot->crc32 = ~crcRegister;
+    if (!quit) {
+        if (!slot->readFailed) {
+            // A digest that missed a block would pass for the file's.
+            if (md5 != 0) {
+                slot->md5Ok = crypto.getHashValue(md5, slot->md5, kMd5Length) && md5Fed;
+            }
+            slot->sha1Ok = crypto.getHashValue(sha1, slot->sha1, kSha1Length) && sha1Fed;
+            slot->crc32 = ~crcRegister;
+        }
+        publish();
+    }
+    if (md5 != 0) {
+        crypto.destroyHash(md5);
     }
     crypto.destroyHash(sha1);
-    publish();
 }

@@ -36,9 +36,17 @@ struct ReadAheadSlot {
     bool readFailed = false;
     // The worker thread's error code of a failed open or read.
     uint32_t error = 0;
-    // In the file's first slot: its size when it was opened.
+    // In the file's first slot: its size when it was opened, and its times
+    // and size where the open tells them.
     uint64_t fileSize = 0;
+    FileStatus status = {};
+    bool statusKnown = false;
+    // In the file's first slot: the worker hashes the MD5 too, as it does
+    // for a file that fits one slot.
+    bool withMd5 = false;
     // In the last slot of a file read to its end: the worker's digests.
+    uint8_t md5[kMd5Length] = {};
+    bool md5Ok = false;
     uint8_t sha1[kSha1Length] = {};
     bool sha1Ok = false;
     uint32_t crc32 = 0;
@@ -65,6 +73,8 @@ public:
     bool running() const { return worker.joinable(); }
 
     void queue(const std::string& path);
+    // Files queued that the worker has not read to their end yet.
+    size_t backlog() const { return unread.load(std::memory_order_relaxed); }
     // The next slot of the oldest queued file whose slots are not all taken,
     // waiting for the worker when it is not read yet. The caller owns the
     // slot until release().
@@ -81,6 +91,7 @@ public:
 private:
     void run();
     void readFile(const std::string& path);
+    void readOneFile(const std::string& path);
     ReadAheadSlot* freeSlot();
     void publish();
     void handOver() const;
@@ -89,6 +100,7 @@ private:
     InputFileSource& files;
     CryptContext context = 0;
     std::unique_ptr<ReadAheadSlot[]> slots;
+    InputFile file;  // the worker's, kept from file to file with its buffer
 
     std::mutex mutex;
     std::condition_variable workerWakes;
@@ -97,6 +109,7 @@ private:
     // Slots the worker has filled; read without the lock by a caller about
     // to wait, since the worker is usually only moments behind.
     std::atomic<uint64_t> produced{0};
+    std::atomic<size_t> unread{0};
     uint64_t consumed = 0;  // slots the caller has released
     bool quitting = false;
     std::thread worker;

@@ -346,9 +346,9 @@ TEST_F(ReadAheadTest, FailedUpdateLeavesItsDigestUnset) {
     for (const bool readAhead : {false, true}) {
         SCOPED_TRACE(readAhead ? "read ahead" : "alone");
         FlakyCrypto crypto;
-        // Alone, the second update is the first block's SHA1; split, the
-        // worker's first two updates are SHA1 while the caller's are MD5,
-        // so one of the two digests misses a block either way.
+        // Alone, and on the worker, which hashes a file this small whole,
+        // the second update is the first block's SHA1: one of the two
+        // digests misses a block, and only that one.
         crypto.failUpdate = 2;
         HashEngine engine(crypto);
         FileItem item{};
