@@ -166,6 +166,9 @@ void FileList::reload() {
     for (int i = 0; i < itemCount(); ++i) {
         itemAt(i)->seen = 0;
     }
+    // A run that starts with no records meets a listed file only when the
+    // walk meets its path twice; that one is recorded from the first.
+    listedBeforeRun = itemCount() != 0;
     if (readAheadEnabled) {
         readAhead.reset(new (std::nothrow) ReadAhead(engine.cryptoService(), engine.inputFiles()));
         if (readAhead && !readAhead->running()) {
@@ -250,7 +253,7 @@ void FileList::loadFile(const char* path) {
     // A listed file is not read again, as addFile does. When the worker is
     // behind, this thread reads the file itself when its turn comes, so both
     // threads stay busy on many small files.
-    if (probe.setPath(path) && findSameItem(probe) == nullptr &&
+    if (probe.setPath(path) && (!listedBeforeRun || findSameItem(probe) == nullptr) &&
         readAhead->backlog() < kWorkerBacklog) {
         readAhead->queue(entry.path);
         entry.queued = true;

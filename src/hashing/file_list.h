@@ -117,6 +117,7 @@ private:
     std::unique_ptr<ReadAhead> readAhead;
     std::deque<Walked> walked;
     size_t walkingSource = 0;
+    bool listedBeforeRun = false;
     // After a Stop while recording a file of an earlier source than the one
     // walked: the source the run goes on with, as a walk alone would have;
     // 0 when none.

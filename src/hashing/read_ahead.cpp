@@ -139,6 +139,13 @@ void ReadAhead::publish() {
 
 void ReadAhead::run() {
     for (;;) {
+        // The next file is usually queued moments later; waking a sleeping
+        // worker would cost the caller more than the file.
+        for (int spin = 0; spin < kSpinsBeforeWait && unread.load() == 0; ++spin) {
+            if (spin % kSpinsPerYield == kSpinsPerYield - 1) {
+                std::this_thread::yield();
+            }
+        }
         std::string path;
         {
             std::unique_lock<std::mutex> lock(mutex);

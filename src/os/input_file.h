@@ -46,7 +46,8 @@ private:
 
 // How the hashing engine opens and reads its files: the platform's files as
 // they are, or in tests a stand-in whose reads fail part-way, as a bad disk's
-// do. On a failure the calling thread's last error code says why.
+// do. On a failure the calling thread's last error code says why. A load run
+// calls it from two threads at once, each with files of its own.
 class InputFileSource {
 public:
     virtual ~InputFileSource() = default;
