@@ -4,11 +4,16 @@
 //                                uses) and the elapsed wall time on stderr
 //   hash_bench --crc-only FILE   CRC-32 alone in 4096-byte blocks, dispatched
 //                                kernel beside slicing-by-8, as MB/s on stderr
+//   hash_bench --md5-only FILE   the engine's own reads and MD5 with nothing
+//                                else: the most a pass can do while MD5,
+//                                which cannot be split, runs on one thread
 
 #include "hashing/crc32.h"
 #include "hashing/crc32_kernels.h"
 #include "hashing/file_item.h"
 #include "hashing/hash_engine.h"
+#include "os/crypto_service.h"
+#include "os/input_file.h"
 
 #include <chrono>
 #include <cstdint>
@@ -115,13 +120,56 @@ static int crcOnly(const char* path) {
     return 0;
 }
 
+static int md5Only(const char* path) {
+    CryptoService& crypto = platformCryptoService();
+    InputFileSource& files = platformInputFiles();
+    CryptContext context = 0;
+    InputFile file;
+    if (crypto.acquireContext(context) != 0 || !files.open(file, path)) {
+        std::fprintf(stderr, "hash_bench: cannot hash %s\n", path);
+        return 1;
+    }
+    const HashObject md5 = crypto.createHash(context, HashAlgorithm::md5);
+    const Clock::time_point start = Clock::now();
+    bool ok = md5 != 0;
+    for (;;) {
+        const uint8_t* block = nullptr;
+        uint32_t length = 0;
+        if (!files.readBlock(file, HashEngine::kBlockSize, block, length)) {
+            ok = false;
+            break;
+        }
+        if (length == 0) {
+            break;
+        }
+        ok = crypto.hashData(md5, block, length) && ok;
+    }
+    uint8_t digest[kMd5Length];
+    ok = ok && crypto.getHashValue(md5, digest, kMd5Length);
+    const double elapsed = secondsSince(start);
+    crypto.destroyHash(md5);
+    crypto.releaseContext(context);
+    if (!ok) {
+        std::fprintf(stderr, "hash_bench: could not hash %s\n", path);
+        return 1;
+    }
+    std::printf("%s  ", path);
+    printHex(digest, sizeof digest);
+    std::printf("\n");
+    std::fprintf(stderr, "elapsed %.6f s\n", elapsed);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--crc-only") == 0) {
         return crcOnly(argv[2]);
     }
+    if (argc == 3 && std::strcmp(argv[1], "--md5-only") == 0) {
+        return md5Only(argv[2]);
+    }
     if (argc == 2 && argv[1][0] != '-') {
         return hashWithEngine(argv[1]);
     }
-    std::fprintf(stderr, "usage: hash_bench [--crc-only] FILE\n");
+    std::fprintf(stderr, "usage: hash_bench [--crc-only | --md5-only] FILE\n");
     return 2;
 }

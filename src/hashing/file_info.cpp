@@ -3,9 +3,12 @@
 #include "os/file_status.h"
 #include "os/version_resource.h"
 
-void fillFileInfo(FileItem& item, bool extractVersion) {
+void fillFileInfo(FileItem& item, bool extractVersion, const FileStatus* known) {
     FileStatus status;
-    if (readFileStatus(item.path.c_str(), status)) {
+    if (known != nullptr) {
+        status = *known;
+    }
+    if (known != nullptr || readFileStatus(item.path.c_str(), status)) {
         item.created = status.created;
         item.modified = status.modified;
         item.size = status.size;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ constexpr size_t kStatusTextSize = 1024;
 constexpr uint32_t kBlocksPerProgressText = 100;
 constexpr uint32_t kHashListTitle = 8;
 constexpr int kMinGrowStep = 64;
+// How many walked files may wait to be recorded; with the worker's slots this
+// bounds what a run holds, whatever the number or size of the files.
+constexpr size_t kWalkedAhead = 32;
+// How many files the worker may have still to read before this thread takes
+// the next ones itself.
+constexpr size_t kWorkerBacklog = 8;
 
 }  // namespace
 
@@ -143,9 +150,9 @@ void FileList::walkFiles(FolderWalker& walker) {
         // A FIFO, socket or device would block or never end: never opened.
         if ((walker.attributes() & (kAttributeDirectory | kAttributeDevice)) == 0) {
             if (walker.fullPath[0] == '\0') {
-                leftOut(entryPath(walker).c_str(), pathTooLongError());
+                noteLeftOut(entryPath(walker).c_str(), pathTooLongError());
             } else {
-                addFile(walker.fullPath);
+                loadFile(walker.fullPath);
             }
         }
         if (stopRequested != 0) {
@@ -159,17 +166,39 @@ void FileList::reload() {
     for (int i = 0; i < itemCount(); ++i) {
         itemAt(i)->seen = 0;
     }
+    // A run that starts with no records meets a listed file only when the
+    // walk meets its path twice; that one is recorded from the first.
+    listedBeforeRun = itemCount() != 0;
+    if (readAheadEnabled) {
+        readAhead.reset(new (std::nothrow) ReadAhead(engine.cryptoService(), engine.inputFiles()));
+        if (readAhead && !readAhead->running()) {
+            readAhead.reset();
+        }
+    }
     FolderWalker walker;
     // Handlers run while files are hashed may append sources; the same run
     // walks them, and the entry is copied since the list may move.
-    for (size_t i = 0; i < options.sourcePaths.size(); ++i) {
+    resumeSource = 0;
+    for (size_t i = 0;; ++i) {
+        walkingSource = i;
+        if (i == options.sourcePaths.size()) {
+            recordAllWalked();
+            if (resumeSource != 0) {
+                i = resumeSource - 1;
+                resumeSource = 0;
+                continue;
+            }
+            if (i == options.sourcePaths.size()) {
+                break;
+            }
+        }
         const std::string source = options.sourcePaths[i];
         const char* name = fileNamePart(source.c_str());
         if (std::strpbrk(name, "?*") != nullptr) {
             walker.openPattern(source.c_str());
             walkFiles(walker);
             if (stopRequested == 0 && walker.error() != 0) {
-                leftOut(source.c_str(), walker.error());
+                noteLeftOut(source.c_str(), walker.error());
             }
         } else {
             const uint32_t attributes = fileAttributes(source.c_str());
@@ -178,16 +207,25 @@ void FileList::reload() {
                 walker.openFolder(source.c_str());
                 walkFiles(walker);
                 if (stopRequested == 0 && walker.error() != 0) {
-                    leftOut(source.c_str(), walker.error());
+                    noteLeftOut(source.c_str(), walker.error());
                 }
             } else if (!found || (attributes & kAttributeDevice) == 0) {
                 // A file no longer found keeps its record in an incremental
                 // run; addFile tells when it has none.
-                addFile(source.c_str());
+                loadFile(source.c_str());
             }
         }
         walker.close();
+        // The walk ran ahead of a file that was stopped: the sources after
+        // that file's are walked again, now without the worker, so a stopped
+        // run touches them exactly as it would have alone.
+        if (resumeSource != 0) {
+            i = resumeSource - 1;
+            resumeSource = 0;
+        }
     }
+    // The worker never outlives its run.
+    readAhead.reset();
     // A stopped walk did not look at every file again, so a record it did
     // not meet is no sign that its file is gone: only a completed run
     // removes records.
@@ -205,7 +243,66 @@ void FileList::reload() {
     }
 }
 
+void FileList::loadFile(const char* path) {
+    if (!readAhead) {
+        addFile(path);
+        return;
+    }
+    Walked entry{path, false, 0, false, walkingSource};
+    FileItem probe;
+    // A listed file is not read again, as addFile does. When the worker is
+    // behind, this thread reads the file itself when its turn comes, so both
+    // threads stay busy on many small files.
+    if (probe.setPath(path) && (!listedBeforeRun || findSameItem(probe) == nullptr) &&
+        readAhead->backlog() < kWorkerBacklog) {
+        readAhead->queue(entry.path);
+        entry.queued = true;
+    }
+    walked.push_back(std::move(entry));
+    if (walked.size() >= kWalkedAhead) {
+        recordOldestWalked();
+    }
+}
+
+void FileList::noteLeftOut(const char* path, uint32_t errorCode) {
+    if (walked.empty()) {
+        leftOut(path, errorCode);
+        return;
+    }
+    walked.push_back(Walked{path, true, errorCode, false, walkingSource});
+}
+
+void FileList::recordOldestWalked() {
+    const Walked entry = std::move(walked.front());
+    walked.pop_front();
+    if (entry.isLeftOut) {
+        leftOut(entry.path.c_str(), entry.errorCode);
+        return;
+    }
+    recordFile(entry.path.c_str(), entry.queued ? readAhead.get() : nullptr);
+    if (stopRequested != 0) {
+        // A stopped walk goes no further: what it met after this file is
+        // dropped unread, and the run goes on without the worker from the
+        // next source, as it would have alone.
+        walked.clear();
+        readAhead.reset();
+        if (entry.source != walkingSource) {
+            resumeSource = entry.source + 1;
+        }
+    }
+}
+
+void FileList::recordAllWalked() {
+    while (!walked.empty()) {
+        recordOldestWalked();
+    }
+}
+
 void FileList::addFile(const char* path) {
+    recordFile(path, nullptr);
+}
+
+void FileList::recordFile(const char* path, ReadAhead* ahead) {
     std::snprintf(currentPath, sizeof currentPath, "%s", path);
     onItemAdded();
 
@@ -217,11 +314,18 @@ void FileList::addFile(const char* path) {
     }
     if (ReportItem* same = findSameItem(item)) {
         same->seen = 1;
+        if (ahead != nullptr) {
+            ahead->skipFile();
+        }
         return;
     }
     blockCounter = 0;
     item.seen = 1;
-    engine.hashFile(path, stopRequested, item);
+    if (ahead != nullptr) {
+        engine.hashReadAhead(path, stopRequested, item, *ahead);
+    } else {
+        engine.hashFile(path, stopRequested, item);
+    }
     if (stopRequested != 0) {
         return;
     }
@@ -233,7 +337,10 @@ void FileList::addFile(const char* path) {
     }
     // Only an executable can hold a version resource; the engine saw whether
     // this file starts like one, which spares every other file a second open.
-    ::fillFileInfo(item, options.extractFileVersion != 0 && engine.lastFileMayBeExecutable());
+    FileStatus opened;
+    const bool openedKnown = engine.lastOpenedStatus(opened);
+    ::fillFileInfo(item, options.extractFileVersion != 0 && engine.lastFileMayBeExecutable(),
+                   openedKnown ? &opened : nullptr);
     // Every growth copies the whole store: growing by the current count keeps
     // a load of n files at O(n) copies where fixed steps of 64 cost O(n^2).
     growStep = itemCount() > kMinGrowStep ? itemCount() : kMinGrowStep;

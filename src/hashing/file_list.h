@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
 
 #include "hashing/file_item.h"
 #include "hashing/folder_walker.h"
 #include "hashing/hash_engine.h"
 #include "hashing/load_problems.h"
+#include "hashing/read_ahead.h"
 #include "reportlist/report_list.h"
 
 struct AppOptions;
@@ -84,10 +88,40 @@ public:
     LoadProblems* loadProblems = nullptr;
     AppOptions& options;
     FileListHashEngine engine;
+    // Whether load runs read and hash ahead on a second thread; the records,
+    // progress and messages are the same either way.
+    bool readAheadEnabled = readAheadWanted();
 
 private:
+    // A file or left-out notice the walk has met and the run not yet
+    // recorded, while the worker reads ahead.
+    struct Walked {
+        std::string path;
+        bool isLeftOut;
+        uint32_t errorCode;
+        bool queued;    // the worker reads it
+        size_t source;  // the index of the source whose walk met it
+    };
+
     void walkFiles(FolderWalker& walker);
     void leftOut(const char* path, uint32_t errorCode);
+    // What the walk meets goes through these: recorded at once, or after
+    // the files walked before it when a worker reads ahead.
+    void loadFile(const char* path);
+    void noteLeftOut(const char* path, uint32_t errorCode);
+    void recordOldestWalked();
+    void recordAllWalked();
+    // addFile, with the blocks from `ahead` when the worker read the file.
+    void recordFile(const char* path, ReadAhead* ahead);
+
+    std::unique_ptr<ReadAhead> readAhead;
+    std::deque<Walked> walked;
+    size_t walkingSource = 0;
+    bool listedBeforeRun = false;
+    // After a Stop while recording a file of an earlier source than the one
+    // walked: the source the run goes on with, as a walk alone would have;
+    // 0 when none.
+    size_t resumeSource = 0;
 
     ClipboardTextSource& clipboard;
 };

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "os/file_status.h"
+
 // A file opened for one sequential read pass. Other programs may go on
 // reading, writing and deleting it meanwhile, as they can on Windows with
 // full sharing. Only regular files open: a device, FIFO or socket would block
@@ -17,6 +19,10 @@ public:
     bool open(const char* path);
     // Size in bytes as the file system reports it when asked.
     uint64_t size() const;
+    // The times and size the open found, where opening a file tells them at
+    // no cost (natively, where the file type is checked anyway). False where
+    // it does not; the caller then asks by path.
+    bool openedStatus(FileStatus& status) const;
     // The next block of at most `capacity` bytes, in memory the file owns and
     // keeps until the next call; `length` is 0 at the end of the file.
     // Returns false when reading fails. On Windows every block is one read of
@@ -30,7 +36,9 @@ private:
     static constexpr intptr_t kClosed = -1;
     intptr_t handle = kClosed;
     uint64_t openedSize = 0;  // natively, the size taken when the file was opened
+    FileStatus opened = {};   // natively, the times and size then
     std::unique_ptr<uint8_t[]> chunk;
+    uint32_t chunkCapacity = 0;  // natively kept from file to file
     uint32_t chunkSize = 0;
     uint32_t chunkStart = 0;
     uint32_t chunkEnd = 0;
@@ -38,7 +46,8 @@ private:
 
 // How the hashing engine opens and reads its files: the platform's files as
 // they are, or in tests a stand-in whose reads fail part-way, as a bad disk's
-// do. On a failure the calling thread's last error code says why.
+// do. On a failure the calling thread's last error code says why. A load run
+// calls it from two threads at once, each with files of its own.
 class InputFileSource {
 public:
     virtual ~InputFileSource() = default;

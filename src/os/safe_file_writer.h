@@ -24,8 +24,9 @@ public:
     // when they cannot be written there (a missing folder, no right, a folder
     // of that name).
     bool open(const char* path);
-    // Adds bytes. False when the file did not take all of them; commit then
-    // fails too, so a failed write can never pass for a complete file.
+    // Adds bytes, gathered into writes of up to bufferSize bytes. False when
+    // the file did not take what was written so far; commit then fails too,
+    // so a failed write can never pass for a complete file.
     bool write(const char* data, size_t size);
     // Flushes and closes the file and puts it in the target's place. False
     // when any write or step failed: then the target is as it was before.
@@ -42,10 +43,20 @@ protected:
     // that touches the disk, which a test replaces to make a write fail.
     virtual bool writeBytes(FileHandle file, const char* data, size_t size);
 
+    // A report writes a line or a row at a time: gathered, a report of many
+    // files costs a few system calls instead of one a row. 0 hands every
+    // write straight to writeBytes.
+    size_t bufferSize = 64 * 1024;
+
 private:
+    // Writes what was gathered; false, and the writer failed, when the file
+    // did not take it.
+    bool writePending();
+
     FileHandle file = INVALID_FILE_HANDLE;
     std::string target;
     std::string temporary;  // empty when the target is written directly
     bool ownsFile = true;   // false for standard output, which stays open
     bool failed = false;
+    std::string pending;
 };

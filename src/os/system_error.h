@@ -8,6 +8,10 @@
 uint32_t lastErrorCode();
 void setLastErrorCode(uint32_t code);
 
+// The platform's error code for a file used after it was closed: EBADF,
+// ERROR_INVALID_HANDLE on Windows.
+uint32_t badHandleError();
+
 // The platform's error code for a path too long to be used: ENAMETOOLONG,
 // ERROR_FILENAME_EXCED_RANGE on Windows.
 uint32_t pathTooLongError();

@@ -402,7 +402,8 @@ TEST_F(ReportWriterTest, FailedItemStopsTheReportAndKeepsTheOldFile) {
 // A writer whose `failAt`-th write fails as on a full disk, with code 5.
 class FailingWriter : public SafeFileWriter {
 public:
-    explicit FailingWriter(int failAt) : failAt(failAt) {}
+    // Every piece reaches the disk in a write of its own, so any one can fail.
+    explicit FailingWriter(int failAt) : failAt(failAt) { bufferSize = 0; }
     int writes = 0;
 
 protected:

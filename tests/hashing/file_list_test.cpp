@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "hashing/file_columns.h"
@@ -55,9 +58,12 @@ private:
     int matches = 0;
 };
 
-class FileListTest : public ::testing::Test {
+// Every case runs twice: hashed on the calling thread alone, and with the
+// worker reading ahead; what the list records and shows must not differ.
+class FileListTest : public ::testing::TestWithParam<bool> {
 protected:
     FileListTest() : list(options, platformCryptoService(), clipboard, files), status(list) {
+        list.readAheadEnabled = GetParam();
         list.init(nullptr);
         list.statusLine = &status;
         list.loadProblems = &problems;
@@ -112,7 +118,7 @@ protected:
     RecordingProblems problems;
 };
 
-TEST_F(FileListTest, VersionsComeFromExecutablesOnlyAndOnlyWhenAskedFor) {
+TEST_P(FileListTest, VersionsComeFromExecutablesOnlyAndOnlyWhenAskedFor) {
     // The fixture is a small library with FileVersion 2.0.0.0 and
     // ProductVersion 2.0; a text file of the same size has none.
     const std::string library = "version_fallback.dll";
@@ -130,7 +136,7 @@ TEST_F(FileListTest, VersionsComeFromExecutablesOnlyAndOnlyWhenAskedFor) {
     }
 }
 
-TEST_F(FileListTest, FolderAddedTwiceListsEachFileOnce) {
+TEST_P(FileListTest, FolderAddedTwiceListsEachFileOnce) {
     const std::string folder = folderWith("f", {"a.txt", "b.txt"});
     list.addFolder(folder.c_str(), false);
     list.addFolder(folder.c_str(), false);
@@ -146,7 +152,7 @@ TEST_F(FileListTest, FolderAddedTwiceListsEachFileOnce) {
     EXPECT_NE(a->md5Ok, 0);
 }
 
-TEST_F(FileListTest, PatternAndMissingSources) {
+TEST_P(FileListTest, PatternAndMissingSources) {
     dir.writeFile("keep.txt", "k");
     dir.writeFile("skip.log", "s");
     options.sourcePaths = {dir.path("*.txt"), dir.path("missing.bin"), dir.path("nothing*")};
@@ -156,7 +162,7 @@ TEST_F(FileListTest, PatternAndMissingSources) {
 
 // Each source, folder or file a load leaves out is told once, with the
 // platform's reason; a pattern that matches nothing leaves nothing out.
-TEST_F(FileListTest, WhatALoadLeavesOutIsToldOnceEach) {
+TEST_P(FileListTest, WhatALoadLeavesOutIsToldOnceEach) {
     const std::string good = dir.writeFile("good.txt", "g");
     const std::string missingFile = dir.path("missing.bin");
     const std::string missingFolder = dir.path("gone");
@@ -181,7 +187,7 @@ TEST_F(FileListTest, WhatALoadLeavesOutIsToldOnceEach) {
 
 // A file whose read fails before its end has no digest: it is left out like
 // a file that cannot be opened, never listed with digests of its first part.
-TEST_F(FileListTest, FileWhoseReadFailsPartWayIsLeftOutAndTold) {
+TEST_P(FileListTest, FileWhoseReadFailsPartWayIsLeftOutAndTold) {
     const std::string folder = folderWith("disk", {"good.bin"});
     const std::string bad = dir.writeFile("disk" + sep() + "bad.bin", std::string(3 * 4096, 'b'));
     files.path = bad;
@@ -203,7 +209,7 @@ TEST_F(FileListTest, FileWhoseReadFailsPartWayIsLeftOutAndTold) {
 
 // A path the record cannot hold whole is left out, never cut to another
 // file's name.
-TEST_F(FileListTest, PathBeyondThePlatformLimitIsLeftOutNotCut) {
+TEST_P(FileListTest, PathBeyondThePlatformLimitIsLeftOutNotCut) {
     const std::string tooLong(maxPathLength(), 'p');
     list.addFile(tooLong.c_str());
     EXPECT_EQ(list.itemCount(), 0);
@@ -211,7 +217,7 @@ TEST_F(FileListTest, PathBeyondThePlatformLimitIsLeftOutNotCut) {
     EXPECT_EQ(problems.codes, std::vector<uint32_t>{pathTooLongError()});
 }
 
-TEST_F(FileListTest, StopIsNotAProblem) {
+TEST_P(FileListTest, StopIsNotAProblem) {
     const std::string big = dir.writeFile("big.bin", std::string(200 * 4096, 'b'));
     status.stopAt = big;
     options.sourcePaths = {big};
@@ -220,7 +226,7 @@ TEST_F(FileListTest, StopIsNotAProblem) {
     EXPECT_TRUE(problems.paths.empty());
 }
 
-TEST_F(FileListTest, RowColoursFollowBothOptionsAndTheGroupWins) {
+TEST_P(FileListTest, RowColoursFollowBothOptionsAndTheGroupWins) {
     struct Case {
         const char* name;
         int32_t markIdenticals;
@@ -256,7 +262,7 @@ TEST_F(FileListTest, RowColoursFollowBothOptionsAndTheGroupWins) {
     }
 }
 
-TEST_F(FileListTest, VanishedFolderDropsItsFilesButAVanishedFileKeepsItsRecord) {
+TEST_P(FileListTest, VanishedFolderDropsItsFilesButAVanishedFileKeepsItsRecord) {
     const std::string folder = folderWith("gone", {"x.bin"});
     const std::string single = dir.writeFile("single.bin", "single");
     options.sourcePaths = {folder, single};
@@ -271,7 +277,7 @@ TEST_F(FileListTest, VanishedFolderDropsItsFilesButAVanishedFileKeepsItsRecord) 
     EXPECT_EQ(livePaths(), std::vector<std::string>{single});
 }
 
-TEST_F(FileListTest, IncrementalRunsKeepDigestsAndAFullReloadRenewsThem) {
+TEST_P(FileListTest, IncrementalRunsKeepDigestsAndAFullReloadRenewsThem) {
     const std::string path = dir.writeFile("changing.txt", "old contents");
     options.sourcePaths = {path};
     list.reload();
@@ -288,7 +294,7 @@ TEST_F(FileListTest, IncrementalRunsKeepDigestsAndAFullReloadRenewsThem) {
     EXPECT_EQ(list.itemCount(), 1);
 }
 
-TEST_F(FileListTest, DroppingTheRecordsKeepsTheColumnLayout) {
+TEST_P(FileListTest, DroppingTheRecordsKeepsTheColumnLayout) {
     // A full reload drops the records only: the loaded layout must survive,
     // or a report after it would show every column again.
     options.sourcePaths = {dir.writeFile("kept.txt", "x")};
@@ -305,7 +311,7 @@ TEST_F(FileListTest, DroppingTheRecordsKeepsTheColumnLayout) {
     EXPECT_EQ(list.itemCount(), 1);
 }
 
-TEST_F(FileListTest, RemovedSlotsAreRefilledAndStillMarked) {
+TEST_P(FileListTest, RemovedSlotsAreRefilledAndStillMarked) {
     const std::string a = dir.writeFile("a.txt", "same");
     const std::string b = dir.writeFile("b.txt", "same");
     const std::string c = dir.writeFile("c.txt", "other");
@@ -332,7 +338,7 @@ TEST_F(FileListTest, RemovedSlotsAreRefilledAndStillMarked) {
     EXPECT_EQ(live(a)->identicalGroup, 0);
 }
 
-TEST_F(FileListTest, IdenticalFilesGetGroupsInListOrder) {
+TEST_P(FileListTest, IdenticalFilesGetGroupsInListOrder) {
     std::vector<std::string> paths;
     const char* contents[] = {"x", "y", "x", "z", "y", "x"};
     for (int i = 0; i < 6; ++i) {
@@ -348,7 +354,7 @@ TEST_F(FileListTest, IdenticalFilesGetGroupsInListOrder) {
 
 // The list's own options decide the letter case of its digests, in cells and
 // in sorting alike; the program-wide options do not.
-TEST_F(FileListTest, DigestsFollowTheListsOwnUpperCaseOption) {
+TEST_P(FileListTest, DigestsFollowTheListsOwnUpperCaseOption) {
     const std::string path = dir.writeFile("abc.txt", "abc");
     options.sourcePaths = {path};
     list.reload();
@@ -367,7 +373,7 @@ TEST_F(FileListTest, DigestsFollowTheListsOwnUpperCaseOption) {
     appOptions().showHashesInUpperCase = global;
 }
 
-TEST_F(FileListTest, ClipboardMarksFollowTheOption) {
+TEST_P(FileListTest, ClipboardMarksFollowTheOption) {
     const std::string path = dir.writeFile("abc.txt", "abc");
     clipboard.text = "MD5 900150983CD24FB0D6963F7D28E17F72";
     options.markHashInClipboard = 0;
@@ -383,7 +389,7 @@ TEST_F(FileListTest, ClipboardMarksFollowTheOption) {
     EXPECT_EQ(live(path)->clipMatch, 1);
 }
 
-TEST_F(FileListTest, ShowsEachFileAndThePercentageEveryHundredBlocks) {
+TEST_P(FileListTest, ShowsEachFileAndThePercentageEveryHundredBlocks) {
     const std::string big = dir.writeFile("big.bin", std::string(100 * 4096, 'b'));
     const std::string small = dir.writeFile("small.bin", "s");
     options.sourcePaths = {big, small};
@@ -406,7 +412,7 @@ TEST_F(FileListTest, ShowsEachFileAndThePercentageEveryHundredBlocks) {
 // meet again. Every file listed before stays listed (a stopped walk is no
 // sign that a file is gone), new files are not added, and a run that then
 // completes still removes a file that really is gone.
-TEST_F(FileListTest, StoppedIncrementalRunKeepsEveryFileListedBefore) {
+TEST_P(FileListTest, StoppedIncrementalRunKeepsEveryFileListedBefore) {
     const std::string first = folderWith("first", {"1a", "1b"});
     const std::string second = folderWith("second", {"2a", "2b", "2c", "2d"});
     const std::string third = folderWith("third", {"3a", "3b", "3c"});
@@ -443,7 +449,7 @@ TEST_F(FileListTest, StoppedIncrementalRunKeepsEveryFileListedBefore) {
     EXPECT_EQ(livePaths().size(), 10u);
 }
 
-TEST_F(FileListTest, StopInAFullReloadKeepsTheFilesHashedBefore) {
+TEST_P(FileListTest, StopInAFullReloadKeepsTheFilesHashedBefore) {
     std::vector<std::string> paths;
     for (int i = 0; i < 4; ++i) {
         paths.push_back(dir.writeFile("f" + std::to_string(i), std::to_string(i)));
@@ -454,7 +460,7 @@ TEST_F(FileListTest, StopInAFullReloadKeepsTheFilesHashedBefore) {
     EXPECT_EQ(livePaths(), (std::vector<std::string>{paths[0], paths[1]}));
 }
 
-TEST_F(FileListTest, SubFoldersAreAddedDepthFirstOnce) {
+TEST_P(FileListTest, SubFoldersAreAddedDepthFirstOnce) {
     const std::string top = dir.makeDir("top");
     dir.makeDir("top" + sep() + "a");
     dir.makeDir("top" + sep() + "a" + sep() + "deep");
@@ -472,7 +478,7 @@ TEST_F(FileListTest, SubFoldersAreAddedDepthFirstOnce) {
 
 // Pre-order: every folder comes before the folders below it, and those come
 // right after it, before its next sibling.
-TEST_F(FileListTest, SubFoldersComeEachBeforeItsOwnSubtree) {
+TEST_P(FileListTest, SubFoldersComeEachBeforeItsOwnSubtree) {
     const std::string top = dir.makeDir("tree");
     for (const char* name : {"a", "a/x", "a/x/deep", "a/y", "b", "b/z", "c"}) {
         std::string native = std::string("tree/") + name;
@@ -498,7 +504,7 @@ TEST_F(FileListTest, SubFoldersComeEachBeforeItsOwnSubtree) {
 
 // A chain of folders as deep as paths allow (2,000 natively) is walked
 // without using stack or an open search per level.
-TEST_F(FileListTest, DeepChainOfFoldersIsWalkedWhole) {
+TEST_P(FileListTest, DeepChainOfFoldersIsWalkedWhole) {
     const size_t room = maxPathLength() - dir.path("").size() - 8;
     const size_t depth = std::min<size_t>(2000, room / 2);
     std::vector<std::string> expected;
@@ -514,6 +520,158 @@ TEST_F(FileListTest, DeepChainOfFoldersIsWalkedWhole) {
     EXPECT_TRUE(problems.paths.empty());
     list.reload();
     EXPECT_EQ(livePaths(), std::vector<std::string>{deepest});
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Threads, FileListTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ReadAhead" : "OneThread";
+                         });
+
+namespace {
+
+// One list loaded from the same sources either way, everything it records,
+// shows and tells kept for comparison.
+struct LoadTrace {
+    std::vector<std::string> rows;  // every cell of every live row, in list order
+    std::vector<std::string> shown;
+    std::vector<std::string> leftOut;
+    bool stopped;
+};
+
+class ReadAheadLoadTest : public ::testing::Test {
+protected:
+    ~ReadAheadLoadTest() override { ReadAhead::onHandOver = nullptr; }
+
+    // Two loads, an incremental one after files changed, appeared and went.
+    std::vector<LoadTrace> load(bool readAhead, const std::string& stopAt) {
+        AppOptions options;
+        FakeClipboard clipboard;
+        FailingInputFiles files;
+        files.path = failing;
+        files.failAtRead = 3;
+        files.errorCode = 1117;
+        FileList list(options, platformCryptoService(), clipboard, files);
+        list.readAheadEnabled = readAhead;
+        list.init(nullptr);
+        RecordingStatus status(list);
+        RecordingProblems problems;
+        list.statusLine = &status;
+        list.loadProblems = &problems;
+        options.sourcePaths = sources;
+
+        std::vector<LoadTrace> traces;
+        for (int run = 0; run < 2; ++run) {
+            status.shown.clear();
+            problems.paths.clear();
+            status.stopAt = run == 1 ? stopAt : "";
+            if (run == 1) {
+                dir.writeFile("tree" + sep + "b" + sep + "changed", "changed now");
+                dir.writeFile("tree" + sep + "b" + sep + "new", "new");
+                std::remove((dir.path("tree") + sep + "a" + sep + "gone").c_str());
+            }
+            list.reload();
+            LoadTrace trace{{}, status.shown, problems.paths, list.stopRequested != 0};
+            char buffer[kMinCellBuffer];
+            for (int i = 0; i < list.itemCount(); ++i) {
+                if (list.itemAt(i)->isRemoved()) {
+                    continue;
+                }
+                std::string row;
+                for (int column = 0; column < kFileColumnCount; ++column) {
+                    // The tree is rewritten between the loads compared, so
+                    // only its times may differ.
+                    if (column == kColumnModified || column == kColumnCreated) {
+                        continue;
+                    }
+                    row += list.cellText(*list.itemAt(i), column, buffer);
+                    row += '|';
+                }
+                trace.rows.push_back(row);
+            }
+            traces.push_back(trace);
+        }
+        // Restore the tree for the next load.
+        dir.writeFile("tree" + sep + "b" + sep + "changed", "changed");
+        std::remove((dir.path("tree") + sep + "b" + sep + "new").c_str());
+        dir.writeFile("tree" + sep + "a" + sep + "gone", "gone");
+        return traces;
+    }
+
+    void SetUp() override {
+        const std::string a = dir.makeDir("tree") + sep + "a";
+        dir.makeDir("tree" + sep + "a");
+        dir.makeDir("tree" + sep + "b");
+        for (int i = 0; i < 40; ++i) {
+            dir.writeFile(
+                "tree" + sep + "a" + sep + "s" + std::to_string(i),
+                std::string(static_cast<size_t>(i * 997), static_cast<char>('a' + i % 3)));
+        }
+        dir.writeFile("tree" + sep + "a" + sep + "gone", "gone");
+        dir.writeFile("tree" + sep + "b" + sep + "changed", "changed");
+        dir.writeFile("tree" + sep + "b" + sep + "large", std::string(40 * 65536 + 5, 'L'));
+        failing = dir.writeFile("tree" + sep + "b" + sep + "failing", std::string(5 * 4096, 'f'));
+        const std::string b = dir.path("tree") + sep + "b";
+        // The same folder twice, a file also inside a folder, a pattern and
+        // a source that does not exist.
+        sources = {a,
+                   b,
+                   b + sep + "large",
+                   a,
+                   dir.path("tree") + sep + "a" + sep + "s1*",
+                   dir.path("missing")};
+    }
+
+    const std::string sep = std::string(1, folderSeparator());
+    TempDir dir;
+    std::string failing;
+    std::vector<std::string> sources;
+};
+
+void expectSameTraces(const std::vector<LoadTrace>& alone, const std::vector<LoadTrace>& ahead) {
+    ASSERT_EQ(alone.size(), ahead.size());
+    for (size_t run = 0; run < alone.size(); ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        EXPECT_EQ(ahead[run].rows, alone[run].rows);
+        EXPECT_EQ(ahead[run].shown, alone[run].shown);
+        EXPECT_EQ(ahead[run].leftOut, alone[run].leftOut);
+        EXPECT_EQ(ahead[run].stopped, alone[run].stopped);
+    }
+}
+
+TEST_F(ReadAheadLoadTest, RecordsShowsAndTellsWhatOneThreadDoes) {
+    const std::vector<LoadTrace> alone = load(false, "");
+    ASSERT_EQ(alone[0].rows.size(), 43u);
+    ASSERT_EQ(alone[0].leftOut.size(), 2u);
+    expectSameTraces(alone, load(true, ""));
+}
+
+// Stopped while the second folder is walked, and in the middle of the large
+// file's blocks: the same files recorded, nothing more shown.
+TEST_F(ReadAheadLoadTest, StopsWhereOneThreadStops) {
+    const std::string b = dir.path("tree") + sep + "b" + sep;
+    for (const std::string& stopAt : {b + "new", b + "large"}) {
+        SCOPED_TRACE(stopAt);
+        const std::vector<LoadTrace> alone = load(false, stopAt);
+        ASSERT_TRUE(alone[1].stopped);
+        expectSameTraces(alone, load(true, stopAt));
+    }
+}
+
+TEST_F(ReadAheadLoadTest, RandomDelaysAtEachHandOverChangeNothing) {
+    const std::vector<LoadTrace> alone = load(false, dir.path("tree") + sep + "b" + sep + "large");
+    ReadAhead::onHandOver = [] {
+        thread_local std::minstd_rand random(
+            static_cast<unsigned>(std::hash<std::thread::id>()(std::this_thread::get_id())));
+        const unsigned wait = random() % 6;
+        if (wait < 2) {
+            std::this_thread::sleep_for(std::chrono::microseconds(wait * 50));
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        expectSameTraces(alone, load(true, dir.path("tree") + sep + "b" + sep + "large"));
+    }
 }
 
 }  // namespace

@@ -58,15 +58,25 @@ TEST(SafeFileWriterPosixTest, SymbolicLinkKeepsPointingAtTheNewContents) {
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link.txt", "real.txt"}));
 }
 
-// Devices and pipes cannot be replaced: they are written directly, and a
-// failing one fails the commit-less write itself.
+// Devices and pipes cannot be replaced: they are written directly. A failing
+// one fails the write that reaches it, or the commit that writes what was
+// gathered.
 TEST(SafeFileWriterPosixTest, DevicesAreWrittenDirectly) {
     EXPECT_TRUE(writeFile("/dev/null", "discarded"));
-    SafeFileWriter full;
-    ASSERT_TRUE(full.open("/dev/full"));
-    EXPECT_FALSE(full.write("x", 1));
+    SafeFileWriter gathered;
+    ASSERT_TRUE(gathered.open("/dev/full"));
+    EXPECT_TRUE(gathered.write("x", 1));
+    errno = 0;
+    EXPECT_FALSE(gathered.commit());
     EXPECT_EQ(errno, ENOSPC);
-    EXPECT_FALSE(full.commit());
+
+    SafeFileWriter large;
+    ASSERT_TRUE(large.open("/dev/full"));
+    const std::string rows(1 << 20, 'x');
+    errno = 0;
+    EXPECT_FALSE(large.write(rows.data(), rows.size()));
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_FALSE(large.commit());
 }
 
 TEST(SafeFileWriterPosixTest, PipeIsWrittenDirectly) {

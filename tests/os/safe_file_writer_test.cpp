@@ -16,7 +16,9 @@ namespace {
 // error code set to 5.
 class FailingWriter : public SafeFileWriter {
 public:
-    explicit FailingWriter(int failAt) : failAt(failAt) {}
+    // With a buffer of 0 every write reaches the disk on its own.
+    explicit FailingWriter(int failAt, size_t buffer = 0) : failAt(failAt) { bufferSize = buffer; }
+    int writes = 0;
 
 protected:
     bool writeBytes(FileHandle file, const char* data, size_t size) override {
@@ -31,7 +33,6 @@ protected:
 
 private:
     int failAt;
-    int writes = 0;
 };
 
 bool writeAll(SafeFileWriter& writer, const std::vector<std::string>& pieces) {
@@ -70,20 +71,26 @@ TEST(SafeFileWriterTest, AnyFailureKeepsTheOldFileAndRemovesTheNewOne) {
     struct Case {
         const char* name;
         int failAt;  // 0: no write fails
+        size_t buffer;
+        bool accepted;  // every write() said yes; only commit can tell
         bool discard;
     };
     const Case cases[] = {
-        {"first write", 1, false},
-        {"middle write", 2, false},
-        {"last write", 3, false},
-        {"given up", 0, true},
+        {"first write", 1, 0, false, false},
+        {"middle write", 2, 0, false, false},
+        {"last write", 3, 0, false, false},
+        {"given up", 0, 0, true, true},
+        // "a" and "bb" gathered, written when "ccc" does not fit; "ccc"
+        // waits for the commit.
+        {"gathered write", 1, 4, false, false},
+        {"write at commit", 2, 4, true, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        FailingWriter writer(test.failAt);
+        FailingWriter writer(test.failAt, test.buffer);
         ASSERT_TRUE(writer.open(path.c_str()));
         const bool written = writeAll(writer, {"a", "bb", "ccc"});
-        EXPECT_EQ(written, test.failAt == 0);
+        EXPECT_EQ(written, test.accepted);
         if (test.discard) {
             setLastErrorCode(5);
             writer.discard();
@@ -95,6 +102,31 @@ TEST(SafeFileWriterTest, AnyFailureKeepsTheOldFileAndRemovesTheNewOne) {
         EXPECT_EQ(readFileBytes(path), old);
         EXPECT_EQ(dir.entries(), std::vector<std::string>{"report.txt"});
     }
+}
+
+// Rows come a few bytes at a time; the disk sees them in a few large writes,
+// in order, and a piece larger than the buffer goes straight through.
+TEST(SafeFileWriterTest, SmallWritesAreGatheredInOrder) {
+    TempDir dir;
+    const std::string path = dir.path("report.txt");
+    FailingWriter writer(0, 64);
+    ASSERT_TRUE(writer.open(path.c_str()));
+    std::string expected;
+    for (int i = 0; i < 100; ++i) {
+        const std::string row = "row " + std::to_string(i) + "\r\n";
+        ASSERT_TRUE(writer.write(row.data(), row.size()));
+        expected += row;
+    }
+    const std::string large(200, 'L');
+    ASSERT_TRUE(writer.write(large.data(), large.size()));
+    expected += large;
+    ASSERT_TRUE(writer.write("end", 3));
+    expected += "end";
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(readFileBytes(path), expected);
+    EXPECT_LT(writer.writes, 30);
+    EXPECT_GT(writer.writes, 10);
+    dir.track("report.txt");
 }
 
 TEST(SafeFileWriterTest, WriterDroppedWithoutCommitLeavesNothing) {

@@ -1,7 +1,6 @@
 #include "os/file_status.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "os/posix/statx_status.h"
 
 namespace {
 
@@ -17,17 +16,23 @@ uint64_t toFileTime(int64_t seconds, uint32_t nanoseconds) {
 
 }  // namespace
 
-bool readFileStatus(const char* path, FileStatus& status) {
-    status = FileStatus{};
-    struct statx info;
-    if (statx(AT_FDCWD, path, 0, STATX_BTIME | STATX_MTIME | STATX_SIZE, &info) != 0) {
-        return false;
-    }
+FileStatus statusFromStatx(const struct statx& info) {
+    FileStatus status{};
     // Many file systems keep no birth time; the creation cell then says so.
     if ((info.stx_mask & STATX_BTIME) != 0) {
         status.created = toFileTime(info.stx_btime.tv_sec, info.stx_btime.tv_nsec);
     }
     status.modified = toFileTime(info.stx_mtime.tv_sec, info.stx_mtime.tv_nsec);
     status.size = info.stx_size;
+    return status;
+}
+
+bool readFileStatus(const char* path, FileStatus& status) {
+    status = FileStatus{};
+    struct statx info;
+    if (statx(AT_FDCWD, path, 0, kStatusMask, &info) != 0) {
+        return false;
+    }
+    status = statusFromStatx(info);
     return true;
 }

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "os/posix/statx_status.h"
+
 namespace {
 
 // Large enough that the system call per read costs next to nothing beside
@@ -22,13 +24,22 @@ bool InputFile::open(const char* path) {
     if (fd < 0) {
         return false;
     }
-    struct stat status;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    // The times and size come with the type check, which spares a later
+    // look-up by name of each file hashed.
+    struct statx info;
+    if (statx(fd, "", AT_EMPTY_PATH, kStatusMask, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return false;
+    }
+    if (!S_ISREG(info.stx_mode)) {
         ::close(fd);
         return false;
     }
     handle = fd;
-    openedSize = static_cast<uint64_t>(status.st_size);
+    opened = statusFromStatx(info);
+    openedSize = info.stx_size;
     // Read-ahead advice pays only for files read in more than a chunk.
     if (openedSize > kLargestChunk) {
         posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -42,18 +53,28 @@ uint64_t InputFile::size() const {
     return openedSize;
 }
 
+bool InputFile::openedStatus(FileStatus& status) const {
+    status = opened;
+    return true;
+}
+
 bool InputFile::readBlock(uint32_t capacity, const uint8_t*& data, uint32_t& length) {
     if (chunkStart == chunkEnd) {
         if (chunkSize == 0) {
             const uint64_t wanted = openedSize;
             const uint64_t size =
                 wanted < capacity ? capacity : (wanted > kLargestChunk ? kLargestChunk : wanted);
-            // Left uninitialised: every byte handed out was read into it first.
-            chunk.reset(new (std::nothrow) uint8_t[size]);
-            if (!chunk) {
-                errno = ENOMEM;
-                length = 0;
-                return false;
+            // A chunk left from the last file opened serves when it is large
+            // enough, which spares an allocation per file of a walk.
+            if (chunkCapacity < size) {
+                // Left uninitialised: every byte handed out was read into it first.
+                chunk.reset(new (std::nothrow) uint8_t[size]);
+                chunkCapacity = chunk ? static_cast<uint32_t>(size) : 0;
+                if (!chunk) {
+                    errno = ENOMEM;
+                    length = 0;
+                    return false;
+                }
             }
             chunkSize = static_cast<uint32_t>(size);
         }
@@ -95,7 +116,6 @@ void InputFile::close() {
         ::close(static_cast<int>(handle));
         handle = kClosed;
     }
-    chunk.reset();
     chunkSize = 0;
     chunkStart = 0;
     chunkEnd = 0;

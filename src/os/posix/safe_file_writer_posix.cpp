@@ -117,21 +117,6 @@ bool SafeFileWriter::open(const char* path) {
     return true;
 }
 
-bool SafeFileWriter::write(const char* data, size_t size) {
-    if (file == INVALID_FILE_HANDLE) {
-        errno = EBADF;
-        return false;
-    }
-    if (failed) {
-        return false;
-    }
-    if (!writeBytes(file, data, size)) {
-        failed = true;
-        return false;
-    }
-    return true;
-}
-
 bool SafeFileWriter::writeBytes(FileHandle handle, const char* data, size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(static_cast<int>(handle), data, size);
@@ -152,7 +137,7 @@ bool SafeFileWriter::commit() {
         errno = EBADF;
         return false;
     }
-    if (failed) {
+    if (!writePending()) {
         discard();
         return false;
     }
@@ -177,6 +162,7 @@ bool SafeFileWriter::commit() {
 }
 
 void SafeFileWriter::discard() {
+    pending.clear();
     KeepErrno keep;
     if (file != INVALID_FILE_HANDLE && ownsFile) {
         ::close(static_cast<int>(file));

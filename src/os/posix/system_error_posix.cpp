@@ -24,6 +24,10 @@ void setLastErrorCode(uint32_t code) {
     errno = static_cast<int>(code);
 }
 
+uint32_t badHandleError() {
+    return EBADF;
+}
+
 uint32_t pathTooLongError() {
     return ENAMETOOLONG;
 }

@@ -22,6 +22,11 @@ bool InputFile::open(const char* path) {
     return true;
 }
 
+bool InputFile::openedStatus(FileStatus& status) const {
+    status = FileStatus{};
+    return false;
+}
+
 uint64_t InputFile::size() const {
     DWORD high = 0;
     const DWORD low = GetFileSize(asHandle(handle), &high);
@@ -49,8 +54,7 @@ void InputFile::close() {
         CloseHandle(asHandle(handle));
         handle = kClosed;
     }
-    chunk.reset();
-    chunkSize = 0;
+    // The buffer stays for the next file opened.
     chunkStart = 0;
     chunkEnd = 0;
 }

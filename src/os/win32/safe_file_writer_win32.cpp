@@ -81,21 +81,6 @@ bool SafeFileWriter::open(const char* path) {
     return true;
 }
 
-bool SafeFileWriter::write(const char* data, size_t size) {
-    if (file == INVALID_FILE_HANDLE) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return false;
-    }
-    if (failed) {
-        return false;
-    }
-    if (!writeBytes(file, data, size)) {
-        failed = true;
-        return false;
-    }
-    return true;
-}
-
 bool SafeFileWriter::writeBytes(FileHandle handle, const char* data, size_t size) {
     while (size > 0) {
         const DWORD chunk = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
@@ -118,7 +103,7 @@ bool SafeFileWriter::commit() {
         SetLastError(ERROR_INVALID_HANDLE);
         return false;
     }
-    if (failed) {
+    if (!writePending()) {
         discard();
         return false;
     }
@@ -139,6 +124,7 @@ bool SafeFileWriter::commit() {
 }
 
 void SafeFileWriter::discard() {
+    pending.clear();
     KeepLastError keep;
     if (file != INVALID_FILE_HANDLE && ownsFile) {
         CloseHandle(asHandle(file));

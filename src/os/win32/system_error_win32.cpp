@@ -10,6 +10,10 @@ void setLastErrorCode(uint32_t code) {
     SetLastError(code);
 }
 
+uint32_t badHandleError() {
+    return ERROR_INVALID_HANDLE;
+}
+
 uint32_t pathTooLongError() {
     return ERROR_FILENAME_EXCED_RANGE;
 }
