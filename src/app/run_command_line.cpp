@@ -41,11 +41,6 @@ void showMessage(const std::string& text) {
     showErrorBox(nullptr, text.c_str());
 }
 
-bool isSameFile(const FileIdentity& identity, const char* path) {
-    FileIdentity other;
-    return fileIdentity(path, other) && other == identity;
-}
-
 // Whether writing the report would replace one of its own inputs: a source or
 // a listed file under any of its names, found by what the file is, not by how
 // it is spelled.
@@ -55,13 +50,13 @@ bool reportIsAnInput(const char* reportPath, const AppOptions& options, FileList
         return false;
     }
     for (const std::string& source : options.sourcePaths) {
-        if (isSameFile(report, source.c_str())) {
+        if (isSameFile(source.c_str(), report)) {
             return true;
         }
     }
     for (int i = 0; i < fileList.itemCount(); ++i) {
         const FileItem* item = fileList.fileAt(i);
-        if (!item->isRemoved() && isSameFile(report, item->path.c_str())) {
+        if (!item->isRemoved() && isSameFile(item->path.c_str(), report)) {
             return true;
         }
     }

@@ -29,6 +29,33 @@ TEST(FileIdentityTest, SameFileUnderAnotherSpellingOnly) {
     EXPECT_FALSE(folder == first);
 }
 
+// The quick check agrees with comparing identities, whatever rules a file out.
+TEST(FileIdentityTest, IsSameFileAnswersAsIdentitiesDo) {
+    TempDir dir;
+    const std::string report = dir.writeFile("report.txt", "twelve bytes");
+    const std::string sub = dir.makeDir("sub");
+    const char separator = report[report.size() - std::string("report.txt").size() - 1];
+    FileIdentity identity;
+    ASSERT_TRUE(fileIdentity(report.c_str(), identity));
+    EXPECT_EQ(identity.size, 12u);
+    struct Case {
+        std::string path;
+        bool same;
+    };
+    const Case cases[] = {
+        {report, true},
+        {sub + separator + ".." + separator + "report.txt", true},
+        {dir.writeFile("copy.txt", "twelve bytes"), false},
+        {dir.writeFile("longer.txt", "more than twelve bytes"), false},
+        {sub, false},
+        {dir.path("missing"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(isSameFile(c.path.c_str(), identity), c.same);
+    }
+}
+
 TEST(FileIdentityTest, MissingFileHasNone) {
     TempDir dir;
     FileIdentity identity;

@@ -19,7 +19,20 @@ bool fileIdentity(const char* path, FileIdentity& identity) {
         return false;
     }
     identity.volume = information.dwVolumeSerialNumber;
+    identity.size =
+        (static_cast<uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
     identity.index =
         (static_cast<uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
     return true;
+}
+
+bool isSameFile(const char* path, const FileIdentity& identity) {
+    WIN32_FILE_ATTRIBUTE_DATA attributes;
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &attributes)) {
+        return false;
+    }
+    const uint64_t size =
+        (static_cast<uint64_t>(attributes.nFileSizeHigh) << 32) | attributes.nFileSizeLow;
+    FileIdentity other;
+    return size == identity.size && fileIdentity(path, other) && other == identity;
 }
