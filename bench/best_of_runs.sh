@@ -23,3 +23,26 @@ bestOfRuns() {
     rm -f "$errors"
     echo "$best"
 }
+
+# Runs a command after removing $1, so each run writes its report anew, as a
+# first report is (over an existing one the program first checks the listed
+# files against it).
+freshReport() {
+    rm -f "$1"
+    shift
+    "$@"
+}
+
+# Prints a label, then one line a tool: its speed for `amount` units and its
+# speed over the first tool's. Arguments: label, amount, unit, then
+# name=nanoseconds pairs, the first one the base.
+speedTable() {
+    local label=$1 amount=$2 unit=$3
+    shift 3
+    echo "$label"
+    local base=${1#*=} pair
+    for pair in "$@"; do
+        awk -v n="${pair%%=*}" -v t="${pair#*=}" -v b="$base" -v a="$amount" -v u="$unit" 'BEGIN {
+            printf "  %-26s %10.1f %-7s %5.2fx\n", n, a / (t / 1e9), u, b / t }'
+    done
+}

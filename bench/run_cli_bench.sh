@@ -65,27 +65,9 @@ trap 'rm -rf "$out"' EXIT
 
 . "$(dirname "$0")/best_of_runs.sh"
 
-# The program with a report of a new name each run.
-fresh() {
-    rm -f "$out/report.txt"
-    "$@"
-}
-
-# label, amount, unit, then name=nanoseconds pairs; ratios against the first.
-report() {
-    local label=$1 amount=$2 unit=$3
-    shift 3
-    echo "$label"
-    local base=${1#*=} pair
-    for pair in "$@"; do
-        awk -v n="${pair%%=*}" -v t="${pair#*=}" -v b="$base" -v a="$amount" -v u="$unit" 'BEGIN {
-            printf "  %-22s %10.1f %-7s %5.2fx\n", n, a / (t / 1e9), u, b / t }'
-    done
-}
-
 run() {
-    ours=$(bestOfRuns /dev/null fresh "$program" /stext "$out/report.txt" /nosaveload "$@")
-    alone=$(bestOfRuns /dev/null fresh env CRUMBLEWICK_THREADS=1 "$program" /stext \
+    ours=$(bestOfRuns /dev/null freshReport "$out/report.txt" "$program" /stext "$out/report.txt" /nosaveload "$@")
+    alone=$(bestOfRuns /dev/null freshReport "$out/report.txt" env CRUMBLEWICK_THREADS=1 "$program" /stext \
         "$out/report.txt" /nosaveload "$@")
 }
 
@@ -94,20 +76,20 @@ run /file "$bigFile"
 rhashBig=$(bestOfRuns /dev/null rhash --md5 --sha1 --crc32 "$bigFile")
 hashdeepBig=$(bestOfRuns /dev/null hashdeep -c md5,sha1 "$bigFile")
 md5Limit=$(bestOfRuns /dev/null "$hashBench" --md5-only "$bigFile")
-report "one 1 GiB file" 1073.741824 MB/s "rhash=$rhashBig" "crumblewick=$ours" \
+speedTable "one 1 GiB file" 1073.741824 MB/s "rhash=$rhashBig" "crumblewick=$ours" \
     "crumblewick-one-thread=$alone" "hashdeep=$hashdeepBig" "md5-only-limit=$md5Limit"
 awk -v o="$ours" -v m="$md5Limit" 'BEGIN { printf "  crumblewick / md5-only-limit %5.2fx\n", m / o }'
 
 run /folder "$mixedDir"
 rhashMixed=$(bestOfRuns /dev/null rhash -r --md5 --sha1 --crc32 "$mixedDir")
 hashdeepMixed=$(bestOfRuns /dev/null hashdeep -r -c md5,sha1 "$mixedDir")
-report "10,000 files of 1-16 KiB" 10000 files/s "rhash=$rhashMixed" "crumblewick=$ours" \
+speedTable "10,000 files of 1-16 KiB" 10000 files/s "rhash=$rhashMixed" "crumblewick=$ours" \
     "crumblewick-one-thread=$alone" "hashdeep=$hashdeepMixed"
 
 run /folder "$emptyDir"
 rhashEmpty=$(bestOfRuns /dev/null rhash -r --md5 --sha1 --crc32 "$emptyDir")
 hashdeepEmpty=$(bestOfRuns /dev/null hashdeep -r -c md5,sha1 "$emptyDir")
-report "100,000 empty files" 100000 files/s "rhash=$rhashEmpty" "crumblewick=$ours" \
+speedTable "100,000 empty files" 100000 files/s "rhash=$rhashEmpty" "crumblewick=$ours" \
     "crumblewick-one-thread=$alone" "hashdeep=$hashdeepEmpty"
 
 # Every tool must agree on the digests, and both ways of the program on

@@ -36,33 +36,17 @@ cp "$other" "$out/other.exe"
 
 windowsPath() { echo "Z:${1//\//\\}"; }
 
-fresh() {
-    rm -f "$out/report.txt"
-    "$@"
-}
-
-report() {
-    local label=$1 amount=$2 unit=$3
-    shift 3
-    echo "$label"
-    local base=${1#*=} pair
-    for pair in "$@"; do
-        awk -v n="${pair%%=*}" -v t="${pair#*=}" -v b="$base" -v a="$amount" -v u="$unit" 'BEGIN {
-            printf "  %-26s %10.1f %-7s %5.2fx\n", n, a / (t / 1e9), u, b / t }'
-    done
-}
-
 measure() {
     local label=$1 amount=$2 unit=$3 option=$4 path
     path=$(windowsPath "$5")
     local report
     report=$(windowsPath "$out/report.txt")
     local before now alone
-    before=$(bestOfRuns /dev/null fresh wine "$out/other.exe" /stext "$report" /nosaveload "$option" "$path")
-    now=$(bestOfRuns /dev/null fresh wine "$out/new.exe" /stext "$report" /nosaveload "$option" "$path")
-    alone=$(bestOfRuns /dev/null fresh env CRUMBLEWICK_THREADS=1 wine "$out/new.exe" /stext "$report" \
+    before=$(bestOfRuns /dev/null freshReport "$out/report.txt" wine "$out/other.exe" /stext "$report" /nosaveload "$option" "$path")
+    now=$(bestOfRuns /dev/null freshReport "$out/report.txt" wine "$out/new.exe" /stext "$report" /nosaveload "$option" "$path")
+    alone=$(bestOfRuns /dev/null freshReport "$out/report.txt" env CRUMBLEWICK_THREADS=1 wine "$out/new.exe" /stext "$report" \
         /nosaveload "$option" "$path")
-    report "$label" "$amount" "$unit" "other=$before" "crumblewick=$now" "crumblewick-one-thread=$alone"
+    speedTable "$label" "$amount" "$unit" "other=$before" "crumblewick=$now" "crumblewick-one-thread=$alone"
 }
 
 echo "each line: speed, and speed over the first line's (above 1: faster than it)"

@@ -12,6 +12,18 @@ namespace {
 constexpr int kSpinsBeforeWait = 40000;
 constexpr int kSpinsPerYield = 8000;
 
+// Spins while `waiting` holds, a moment at most, now and then letting another
+// thread of this core run: the other side is usually only moments away, and
+// sleeping and waking for each small file would cost more than the file.
+template <typename Waiting>
+void spinWhile(Waiting waiting) {
+    for (int spin = 0; spin < kSpinsBeforeWait && waiting(); ++spin) {
+        if (spin % kSpinsPerYield == kSpinsPerYield - 1) {
+            std::this_thread::yield();
+        }
+    }
+}
+
 }  // namespace
 
 bool readAheadWanted() {
@@ -74,14 +86,7 @@ void ReadAhead::queue(const std::string& path) {
 
 const ReadAheadSlot& ReadAhead::take() {
     handOver();
-    // Sleeping and waking for each small file would cost more than the
-    // file: the slot is usually only moments away.
-    for (int spin = 0; spin < kSpinsBeforeWait && produced.load() <= consumed; ++spin) {
-        // Lets the worker run where it shares this core.
-        if (spin % kSpinsPerYield == kSpinsPerYield - 1) {
-            std::this_thread::yield();
-        }
-    }
+    spinWhile([this] { return produced.load() <= consumed; });
     std::unique_lock<std::mutex> lock(mutex);
     callerWakes.wait(lock, [this] { return consumed < produced; });
     return slots[consumed % kSlots];
@@ -139,13 +144,7 @@ void ReadAhead::publish() {
 
 void ReadAhead::run() {
     for (;;) {
-        // The next file is usually queued moments later; waking a sleeping
-        // worker would cost the caller more than the file.
-        for (int spin = 0; spin < kSpinsBeforeWait && unread.load() == 0; ++spin) {
-            if (spin % kSpinsPerYield == kSpinsPerYield - 1) {
-                std::this_thread::yield();
-            }
-        }
+        spinWhile([this] { return unread.load() == 0; });
         std::string path;
         {
             std::unique_lock<std::mutex> lock(mutex);
