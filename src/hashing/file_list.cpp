@@ -161,6 +161,29 @@ void FileList::walkFiles(FolderWalker& walker) {
     }
 }
 
+void FileList::walkSource(FolderWalker& walker, const std::string& source) {
+    const char* name = fileNamePart(source.c_str());
+    const bool isPattern = std::strpbrk(name, "?*") != nullptr;
+    const uint32_t attributes = isPattern ? kInvalidAttributes : fileAttributes(source.c_str());
+    const bool found = attributes != kInvalidAttributes;
+    if (isPattern || (found && (attributes & kAttributeDirectory) != 0)) {
+        if (isPattern) {
+            walker.openPattern(source.c_str());
+        } else {
+            walker.openFolder(source.c_str());
+        }
+        walkFiles(walker);
+        if (stopRequested == 0 && walker.error() != 0) {
+            noteLeftOut(source.c_str(), walker.error());
+        }
+    } else if (!found || (attributes & kAttributeDevice) == 0) {
+        // A file no longer found keeps its record in an incremental run;
+        // addFile tells when it has none.
+        loadFile(source.c_str());
+    }
+    walker.close();
+}
+
 void FileList::reload() {
     stopRequested = 0;
     for (int i = 0; i < itemCount(); ++i) {
@@ -177,51 +200,25 @@ void FileList::reload() {
     }
     FolderWalker walker;
     // Handlers run while files are hashed may append sources; the same run
-    // walks them, and the entry is copied since the list may move.
+    // walks them, when recording what was walked before has ended.
     resumeSource = 0;
     for (size_t i = 0;; ++i) {
         walkingSource = i;
         if (i == options.sourcePaths.size()) {
             recordAllWalked();
-            if (resumeSource != 0) {
-                i = resumeSource - 1;
-                resumeSource = 0;
-                continue;
-            }
-            if (i == options.sourcePaths.size()) {
-                break;
-            }
         }
-        const std::string source = options.sourcePaths[i];
-        const char* name = fileNamePart(source.c_str());
-        if (std::strpbrk(name, "?*") != nullptr) {
-            walker.openPattern(source.c_str());
-            walkFiles(walker);
-            if (stopRequested == 0 && walker.error() != 0) {
-                noteLeftOut(source.c_str(), walker.error());
-            }
-        } else {
-            const uint32_t attributes = fileAttributes(source.c_str());
-            const bool found = attributes != kInvalidAttributes;
-            if (found && (attributes & kAttributeDirectory) != 0) {
-                walker.openFolder(source.c_str());
-                walkFiles(walker);
-                if (stopRequested == 0 && walker.error() != 0) {
-                    noteLeftOut(source.c_str(), walker.error());
-                }
-            } else if (!found || (attributes & kAttributeDevice) == 0) {
-                // A file no longer found keeps its record in an incremental
-                // run; addFile tells when it has none.
-                loadFile(source.c_str());
-            }
+        if (resumeSource == 0 && i < options.sourcePaths.size()) {
+            // Copied, since the list may move.
+            walkSource(walker, std::string(options.sourcePaths[i]));
         }
-        walker.close();
         // The walk ran ahead of a file that was stopped: the sources after
         // that file's are walked again, now without the worker, so a stopped
         // run touches them exactly as it would have alone.
         if (resumeSource != 0) {
             i = resumeSource - 1;
             resumeSource = 0;
+        } else if (i >= options.sourcePaths.size()) {
+            break;
         }
     }
     // The worker never outlives its run.
@@ -308,15 +305,18 @@ void FileList::recordFile(const char* path, ReadAhead* ahead) {
 
     FileItem item;
     // Never cut: a cut path would name another file, or merge with one.
-    if (!item.setPath(path)) {
+    const bool pathFits = item.setPath(path);
+    ReportItem* same = pathFits ? findSameItem(item) : nullptr;
+    // What the worker read of a file not hashed here is passed over.
+    if ((!pathFits || same != nullptr) && ahead != nullptr) {
+        ahead->skipFile();
+    }
+    if (!pathFits) {
         leftOut(path, pathTooLongError());
         return;
     }
-    if (ReportItem* same = findSameItem(item)) {
+    if (same != nullptr) {
         same->seen = 1;
-        if (ahead != nullptr) {
-            ahead->skipFile();
-        }
         return;
     }
     blockCounter = 0;

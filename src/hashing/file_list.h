@@ -104,6 +104,8 @@ private:
     };
 
     void walkFiles(FolderWalker& walker);
+    // Walks one source: a pattern, a folder, or a single file.
+    void walkSource(FolderWalker& walker, const std::string& source);
     void leftOut(const char* path, uint32_t errorCode);
     // What the walk meets goes through these: recorded at once, or after
     // the files walked before it when a worker reads ahead.

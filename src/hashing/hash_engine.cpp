@@ -6,6 +6,9 @@
 #include "os/message_pump.h"
 #include "os/system_error.h"
 
+// The worker's blocks are the engine's, so progress comes at the same places.
+static_assert(ReadAheadSlot::kBlockSize == HashEngine::kBlockSize, "one block size");
+
 namespace {
 
 // Blocks read from the file on this thread.
@@ -44,9 +47,6 @@ public:
     explicit AheadFeed(ReadAhead& ahead) : ahead(ahead), slot(&ahead.take()) {}
     ~AheadFeed() override { ahead.release(); }
 
-    bool unavailable() const { return slot->unavailable; }
-    const ReadAheadSlot& first() const { return *slot; }
-
     // Takes the file's remaining slots unread, for a file hashed elsewhere.
     void skipRest() {
         while (!slot->last) {
@@ -72,7 +72,7 @@ public:
     }
 
     bool next(const uint8_t*& data, uint32_t& length, uint32_t& error) override {
-        if (block == slot->blockCount) {
+        while (block == slot->blockCount) {
             if (slot->last) {
                 // Only a failed read ends a file's blocks without its final
                 // empty read.
@@ -83,10 +83,6 @@ public:
             slot = &ahead.take();
             block = 0;
             offset = 0;
-            if (slot->blockCount == 0) {
-                error = slot->error;
-                return false;
-            }
         }
         data = slot->data + offset;
         length = slot->lengths[block++];
@@ -231,38 +227,30 @@ void HashEngine::hashReadAhead(const char* path, const int32_t& stopFlag, FileIt
                                ReadAhead& ahead) {
     acquireContext();
     begin(item);
-    HashObject md5 = 0;
-    {
-        AheadFeed feed(ahead);
-        const bool callerMd5 = !feed.first().withMd5;
-        if (callerMd5) {
-            md5 = crypto.createHash(cryptContext, HashAlgorithm::md5);
-        }
-        if (!feed.unavailable() && (!callerMd5 || md5 != 0)) {
-            const bool stopped = pass(path, stopFlag, item, feed, md5, 0, false);
-            if (md5 != 0) {
-                crypto.destroyHash(md5);
-            }
-            const ReadAheadSlot& last = feed.current();
-            if (stopped) {
-                item.md5Ok = 0;
-            } else if (!failed) {
-                if (!callerMd5) {
-                    item.md5Ok = last.md5Ok;
-                    std::copy(last.md5, last.md5 + kMd5Length, item.md5);
-                }
-                item.sha1Ok = last.sha1Ok;
-                std::copy(last.sha1, last.sha1 + kSha1Length, item.sha1);
-                item.crc32 = last.crc32;
-            }
-            return;
-        }
-        // Either side lacks a hash object: this thread does it all, as it
-        // would alone, so a missing digest fails the same way.
+    AheadFeed feed(ahead);
+    const bool callerMd5 = !feed.current().withMd5;
+    const HashObject md5 = callerMd5 ? crypto.createHash(cryptContext, HashAlgorithm::md5) : 0;
+    // Either side lacks a hash object: this thread does it all, as it would
+    // alone, so a missing digest fails the same way.
+    if (feed.current().unavailable || (callerMd5 && md5 == 0)) {
         feed.skipRest();
+        hashFile(path, stopFlag, item);
+        return;
     }
+    const bool stopped = pass(path, stopFlag, item, feed, md5, 0, false);
     if (md5 != 0) {
         crypto.destroyHash(md5);
     }
-    hashFile(path, stopFlag, item);
+    const ReadAheadSlot& last = feed.current();
+    if (stopped) {
+        item.md5Ok = 0;
+    } else if (!failed) {
+        if (!callerMd5) {
+            item.md5Ok = last.md5Ok;
+            std::copy(last.md5, last.md5 + kMd5Length, item.md5);
+        }
+        item.sha1Ok = last.sha1Ok;
+        std::copy(last.sha1, last.sha1 + kSha1Length, item.sha1);
+        item.crc32 = last.crc32;
+    }
 }

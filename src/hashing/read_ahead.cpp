@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <system_error>
 
 #include "hashing/crc32.h"
 #include "os/system_error.h"
@@ -50,8 +51,12 @@ ReadAhead::ReadAhead(CryptoService& crypto, InputFileSource& files) : crypto(cry
     if (!slots) {
         return;
     }
-    // Without a thread the caller hashes alone, as on one core.
-    worker = std::thread(&ReadAhead::run, this);
+    // Without a thread (the library says so by throwing) the caller hashes
+    // alone, as on one core.
+    try {
+        worker = std::thread(&ReadAhead::run, this);
+    } catch (const std::system_error&) {
+    }
 }
 
 ReadAhead::~ReadAhead() {
@@ -119,17 +124,7 @@ ReadAheadSlot* ReadAhead::freeSlot() {
         return nullptr;
     }
     ReadAheadSlot& slot = slots[produced % kSlots];
-    slot.blockCount = 0;
-    slot.last = false;
-    slot.unavailable = false;
-    slot.openFailed = false;
-    slot.readFailed = false;
-    slot.error = 0;
-    slot.fileSize = 0;
-    slot.statusKnown = false;
-    slot.sha1Ok = false;
-    slot.withMd5 = false;
-    slot.md5Ok = false;
+    slot.reset();
     return &slot;
 }
 

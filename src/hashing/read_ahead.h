@@ -29,7 +29,7 @@ struct ReadAheadSlot {
     uint32_t lengths[kBlocks] = {};
     // The file's last slot: its blocks end here, read to the end or not.
     bool last = false;
-    // The worker had no SHA1 object for the file and read nothing of it;
+    // The worker had no hash object for the file and read no block of it;
     // the caller hashes the file itself.
     bool unavailable = false;
     bool openFailed = false;
@@ -51,14 +51,25 @@ struct ReadAheadSlot {
     bool sha1Ok = false;
     uint32_t crc32 = 0;
     uint8_t data[kBlocks * kBlockSize];
+
+    // Everything but the data back as a new slot has it, for the next use.
+    void reset() {
+        blockCount = 0;
+        last = unavailable = openFailed = readFailed = false;
+        error = 0;
+        fileSize = 0;
+        status = FileStatus{};
+        statusKnown = withMd5 = md5Ok = sha1Ok = false;
+        crc32 = 0;
+    }
 };
 
 // Reads, SHA1-hashes and CRC-checks the files of a load run on a worker
-// thread, in the order they are queued, a bounded number of blocks
-// ahead of the caller, who takes each file's blocks in the same order and adds
-// its MD5. Every slot of every queued file is handed over in turn; the caller
-// never waits for a file it did not queue. The worker is joined when the
-// object goes, whatever is still queued.
+// thread, in the order they are queued, a bounded number of blocks ahead of
+// the caller, who takes each file's blocks in the same order and adds the MD5
+// of a file larger than a slot; a smaller one the worker hashes whole. Every slot of every queued
+// file is handed over in turn; the caller never waits for a file it did not queue. The worker is
+// joined when the object goes, whatever is still queued.
 class ReadAhead {
 public:
     static constexpr size_t kSlots = 16;
