@@ -233,6 +233,9 @@ void HashEngine::hashReadAhead(const char* path, const int32_t& stopFlag, FileIt
     // Either side lacks a hash object: this thread does it all, as it would
     // alone, so a missing digest fails the same way.
     if (feed.current().unavailable || (callerMd5 && md5 == 0)) {
+        if (md5 != 0) {
+            crypto.destroyHash(md5);
+        }
         feed.skipRest();
         hashFile(path, stopFlag, item);
         return;
