@@ -204,7 +204,9 @@ TEST(CrashDialogTest, CopyPutsTheReportOnTheClipboardAndKeepsTheDialogOpen) {
         HWND edit = GetDlgItem(dialog, IDC_CRASH_REPORT);
         PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 0);
         PostMessageA(edit, WM_KEYUP, VK_RETURN, 0xC0000000);
-        for (int i = 0; i < 200 && (byEnter = readClipboardText()) == "before"; ++i) {
+        // The keys go through the dialog's queue; a busy machine may take
+        // seconds, and the wait ends as soon as the text arrives.
+        for (int i = 0; i < 1000 && (byEnter = readClipboardText()) == "before"; ++i) {
             Sleep(10);
         }
         openAfterEnter = IsWindowVisible(dialog) != FALSE;
