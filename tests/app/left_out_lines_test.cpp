@@ -34,7 +34,6 @@ std::string streamText(std::FILE* stream) {
 TEST(LeftOutLinesTest, OneEscapedLinePerPathAfterTheProgressLineIsGone) {
     TempDir dir;
     std::FILE* stream = std::fopen(dir.path("lines.txt").c_str(), "w+b");
-    dir.track("lines.txt");
     ASSERT_NE(stream, nullptr);
     CountingStatusLine status;
     LeftOutLines lines(stream, &status);
@@ -48,7 +47,6 @@ TEST(LeftOutLinesTest, OneEscapedLinePerPathAfterTheProgressLineIsGone) {
     std::fclose(stream);
 
     std::FILE* plain = std::fopen(dir.path("plain.txt").c_str(), "w+b");
-    dir.track("plain.txt");
     ASSERT_NE(plain, nullptr);
     LeftOutLines withoutStatus(plain, nullptr);
     withoutStatus.onLeftOut("x", 0);

@@ -513,7 +513,6 @@ TEST_F(MainWindowTest, AddsTheModulesOfTheProcessChosenInThePicker) {
     const std::string name = "a folder with a long name\\a program with a long name.exe";
     const std::string program = dir.path(name);
     ASSERT_TRUE(CopyFileA(systemProgram("cmd.exe").c_str(), program.c_str(), FALSE));
-    dir.track(name);
     char shortPath[MAX_PATH] = "";
     ASSERT_GT(GetShortPathNameA(program.c_str(), shortPath, MAX_PATH), 0u);
     ASSERT_FALSE(samePathText(shortPath, program));

@@ -110,7 +110,6 @@ TEST_F(RunCommandLineTest, FilesTakesOnlyPathsWhereverTheOptionsStand) {
             EXPECT_EQ(listedNames(readFileBytes(out)), test.names);
         }
     }
-    dir.track("out.txt");
 }
 
 TEST_F(RunCommandLineTest, LastReportOptionWinsWithItsFile) {
@@ -118,7 +117,6 @@ TEST_F(RunCommandLineTest, LastReportOptionWinsWithItsFile) {
     const std::string first = dir.path("first.html");
     const std::string second = dir.path("second.txt");
     const Outcome outcome = run({"/shtml", first, "/files", a, "/stab", second, "/nosaveload"});
-    dir.track("second.txt");
     EXPECT_EQ(outcome.exitCode, kExitDone) << outcome.shown;
     EXPECT_EQ(listedNames(readFileBytes(second)), std::vector<std::string>{"a.txt"});
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"a.txt", "second.txt"}));
@@ -169,7 +167,6 @@ TEST_F(RunCommandLineTest, LeftOutSourcesGiveTheirExitCodeAfterTheReport) {
     const std::string out = dir.path("out.txt");
     const Outcome outcome =
         run({"/stab", out, "/nosaveload", "/files", a}, dir.path("missing.txt"));
-    dir.track("out.txt");
     EXPECT_EQ(outcome.exitCode, kExitLeftOut) << outcome.shown;
     EXPECT_EQ(listedNames(readFileBytes(out)), std::vector<std::string>{"a.txt"});
     EXPECT_EQ(heard.paths, std::vector<std::string>{dir.path("missing.txt")});

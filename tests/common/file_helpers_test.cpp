@@ -31,7 +31,6 @@ TEST(FileHelpersTest, CreateForWriteTruncatesAndWriteTextWritesNoTerminator) {
 TEST(FileHelpersTest, CreateForWriteMakesANewFile) {
     TempDir dir;
     const std::string path = dir.path("new.txt");
-    dir.track("new.txt");
     const FileHandle file = createForWrite(path.c_str());
     ASSERT_NE(file, INVALID_FILE_HANDLE);
     closeFile(file);

@@ -86,8 +86,6 @@ public:
         exe = home.path("crumblewick.exe");
         if (GetFileAttributesA(exe.c_str()) == INVALID_FILE_ATTRIBUTES) {
             CopyFileA(programPath.c_str(), exe.c_str(), FALSE);
-            home.track("crumblewick.exe");
-            home.track("crumblewick.cfg");
         }
     }
     ~Program() {
@@ -571,8 +569,6 @@ TEST_F(WindowTest, EnglishLanguageFileBesideTheProgramTranslatesItsWindow) {
     constexpr int kColumnsList = 1001;
     Program program(home);
     ASSERT_TRUE(CopyFileA(ENGLISH_LANGUAGE_FILE, home.path("crumblewick_lng.ini").c_str(), FALSE));
-    home.track("crumblewick_lng.ini");
-    home.track("menus.txt");
     const LanguageTexts english(home.path("crumblewick_lng.ini"));
     files.writeFile("a.txt", "abc");
     files.writeFile("b.txt", "abc");
@@ -821,7 +817,6 @@ int bench(const char* folder, const char* outPath, int runs) {
         const int code = report.runOther(
             "/nosaveload /stext \"" + home.path("report.txt") + "\" /folder " + quoted, "");
         const DWORD reported = GetTickCount() - reportStart;
-        home.track("report.txt");
         std::fprintf(out, "window %lu ms (%d rows), command-line report %lu ms (exit %d)\n", loaded,
                      rows, reported, code);
     }

@@ -325,9 +325,6 @@ TEST_F(SaveCommandsTest, SaveStartsAtTheFilterChosenLastAndWritesItsFormat) {
         EXPECT_EQ(user.shownFilter, kFormatXml);
     }
     EXPECT_EQ(readFileBytes(dir.path("third.csv")), reference({"a.txt", "c.txt"}, kFormatXml));
-    for (const char* name : {"first.txt", "second.txt", "third.csv", "crumblewick.cfg"}) {
-        dir.track(name);
-    }
 }
 
 // A configuration may hold any number; one that names no filter starts at the
@@ -343,7 +340,6 @@ TEST_F(SaveCommandsTest, SaveFilterIndexOutsideTheListStartsAtText) {
     }
     EXPECT_EQ(options.saveFilterIndex, static_cast<uint32_t>(kFormatText));
     EXPECT_EQ(readFileBytes(dir.path("out.txt")), reference({"b.txt"}, kFormatText));
-    dir.track("out.txt");
 }
 
 // Every format writes the selected rows in the list's sorted order and only
@@ -369,7 +365,6 @@ TEST_F(SaveCommandsTest, EveryFormatWritesTheSortedSelectedRowsAndShownColumns) 
     ASSERT_TRUE(saveReportFile(owner, *list, path.c_str(), kFormatTabDelimited, false));
     EXPECT_EQ(readFileBytes(path),
               reference({"d.txt", "a.txt", "c.txt", "b.txt"}, kFormatTabDelimited));
-    dir.track("saved.out");
 }
 
 // A save that cannot be written shows this process's error box and leaves
@@ -668,7 +663,6 @@ TEST_F(SaveCommandsTest, HtmlReportIsWrittenAndOpenedWithTheRegisteredProgram) {
     deleteHtmlReportFile(report);
     EXPECT_EQ(GetFileAttributesA(report.path), INVALID_FILE_ATTRIBUTES);
     EXPECT_FALSE(report.written);
-    dir.track("opened.log");
 }
 
 // A report.html the user keeps there is not this run's to delete.

@@ -93,7 +93,6 @@ TEST_F(FileListPosixTest, SubFolderWalkDoesNotFollowLinksThatLoop) {
     const std::string top = dir.makeDir("top");
     const std::string inner = dir.makeDir("top/inner");
     ASSERT_EQ(symlink(top.c_str(), (inner + "/loop").c_str()), 0);
-    dir.track("top/inner/loop");
     list.addFolder(top.c_str(), true);
     EXPECT_EQ(options.sourcePaths, (std::vector<std::string>{top, inner, inner + "/loop"}));
 }
@@ -103,7 +102,6 @@ TEST_F(FileListPosixTest, SubFolderWalkDoesNotFollowLinksThatLoop) {
 TEST_F(FileListPosixTest, FifosAndSocketsAreSkippedWithoutBlocking) {
     const std::string folder = dir.makeDir("special");
     ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
-    dir.track("special/pipe");
     const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(sock, 0);
     sockaddr_un address = {};
@@ -112,7 +110,6 @@ TEST_F(FileListPosixTest, FifosAndSocketsAreSkippedWithoutBlocking) {
     ASSERT_LT(socketPath.size(), sizeof address.sun_path);
     std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
     ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    dir.track("special/sock");
     dir.writeFile("special/plain.txt", "plain");
 
     // Named directly as sources too: the open refuses them.

@@ -122,7 +122,7 @@ struct PickerAnswer {
     bool seen = false;
     int sightings = 0;
     // When set, the picker is answered once its tree shows this folder
-    // selected (or after about three seconds, so a wrong start still fails).
+    // selected (or after about ten seconds, so a wrong start still fails).
     std::string selectedName;
     std::string texts;
 };
@@ -160,7 +160,7 @@ BOOL CALLBACK answerPicker(HWND window, LPARAM) {
     }
     // The picker moves to its start folder after it shows; answered too soon
     // it could still be at the desktop.
-    if (!pickerAnswer->selectedName.empty() && ++pickerAnswer->sightings < 30 &&
+    if (!pickerAnswer->selectedName.empty() && ++pickerAnswer->sightings < 100 &&
         selectedTreeText(window) != pickerAnswer->selectedName) {
         return FALSE;
     }

@@ -29,7 +29,6 @@ TEST(HashEngineLargeFileTest, SparseFileOfFourGibibytesAndOneByte) {
     const std::string path = dir.path("sparse.bin");
     const int fd = open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
     ASSERT_GE(fd, 0);
-    dir.track("sparse.bin");
     ASSERT_EQ(ftruncate(fd, static_cast<off_t>(size)), 0);
     close(fd);
 

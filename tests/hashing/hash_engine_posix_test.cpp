@@ -50,7 +50,6 @@ TEST(HashEnginePosixTest, SpecialFilesAreRefusedWithoutBlocking) {
     // A FIFO with no writer would block an ordinary open forever.
     const std::string fifo = dir.path("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    dir.track("fifo");
     expectRefused(fifo);
 
     // A socket cannot be opened at all; /dev/zero would never end.
@@ -62,7 +61,6 @@ TEST(HashEnginePosixTest, SpecialFilesAreRefusedWithoutBlocking) {
     ASSERT_LT(socketPath.size(), sizeof address.sun_path);
     socketPath.copy(address.sun_path, socketPath.size());
     ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    dir.track("socket");
     expectRefused(socketPath);
     close(fd);
 

@@ -47,7 +47,6 @@ struct LanguageFileWriterTest : ::testing::Test {
         EXPECT_FALSE(file.isActive());
         return iniEntries(readFileBytes(path));
     }
-    ~LanguageFileWriterTest() override { dir.track("w_lng.ini"); }
 };
 
 TEST_F(LanguageFileWriterTest, MenuItemsLoseTheirAcceleratorAndPopupsGetNumberedKeys) {

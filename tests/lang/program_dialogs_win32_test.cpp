@@ -138,7 +138,6 @@ int threadWindowCount() {
 TEST_F(ProgramDialogsTest, WriterLeavesNoWindowBehind) {
     TempDir dir;
     const std::string path = dir.path("windows_lng.ini");
-    dir.track("windows_lng.ini");
     const int before = threadWindowCount();
     ASSERT_TRUE(saveLanguageFile(path.c_str()));
     EXPECT_EQ(threadWindowCount(), before);

@@ -18,7 +18,6 @@ namespace {
 TEST(SaveLanguageFileTest, HoldsTheSameSectionsKeysAndValuesAsTheExpectedFile) {
     TempDir dir;
     const std::string path = dir.path("program_lng.ini");
-    dir.track("program_lng.ini");
     ASSERT_TRUE(saveLanguageFile(path.c_str()));
     EXPECT_FALSE(languageFile().isActive());
 
@@ -31,7 +30,6 @@ TEST(SaveLanguageFileTest, HoldsTheSameSectionsKeysAndValuesAsTheExpectedFile) {
 TEST(SaveLanguageFileTest, WritingAgainLeavesTheFileUnchanged) {
     TempDir dir;
     const std::string path = dir.path("twice_lng.ini");
-    dir.track("twice_lng.ini");
     ASSERT_TRUE(saveLanguageFile(path.c_str()));
     const std::string first = readFileBytes(path);
     ASSERT_TRUE(saveLanguageFile(path.c_str()));
@@ -43,7 +41,6 @@ TEST(SaveLanguageFileTest, WritingAgainLeavesTheFileUnchanged) {
 TEST(SaveLanguageFileTest, EveryStringReadsBackAsItsBuiltInText) {
     TempDir dir;
     const std::string path = dir.path("round_lng.ini");
-    dir.track("round_lng.ini");
     ASSERT_TRUE(saveLanguageFile(path.c_str()));
     LanguageFile file;
     ASSERT_TRUE(file.load(path.c_str()));

@@ -109,7 +109,6 @@ TEST(ProfileFilePosixTest, KeepsModeAndWritesThroughLinks) {
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
     const std::string link = dir.path("link.ini");
     ASSERT_EQ(symlink(path.c_str(), link.c_str()), 0);
-    dir.track("link.ini");
 
     ASSERT_TRUE(profileWriteString("S", "K", "2", link.c_str()));
     struct stat status;

@@ -129,8 +129,6 @@ TEST(ProfileFileTest, BehavesLikeThePlatformServices) {
         std::string path = dir.path(name);
         if (test.before.data() != nullptr) {
             path = dir.writeFile(name, std::string(test.before));
-        } else {
-            dir.track(name);
         }
         switch (test.op) {
             case Op::GetString: {

@@ -38,7 +38,6 @@ TEST(SafeFileWriterPosixTest, PermissionsAreTheOldFilesOrTheUmasks) {
     const std::string fresh = dir.path("fresh.txt");
     const bool written = writeFile(fresh.c_str(), "new");
     umask(previous);
-    dir.track("fresh.txt");
     ASSERT_TRUE(written);
     EXPECT_EQ(modeOf(fresh), 0640u);
 }
@@ -49,7 +48,6 @@ TEST(SafeFileWriterPosixTest, SymbolicLinkKeepsPointingAtTheNewContents) {
     const std::string real = dir.writeFile("real.txt", "old");
     const std::string link = dir.path("link.txt");
     ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
-    dir.track("link.txt");
     ASSERT_TRUE(writeFile(link.c_str(), "new"));
     struct stat status;
     ASSERT_EQ(lstat(link.c_str(), &status), 0);
@@ -83,7 +81,6 @@ TEST(SafeFileWriterPosixTest, PipeIsWrittenDirectly) {
     TempDir dir;
     const std::string fifo = dir.path("pipe");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    dir.track("pipe");
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     ASSERT_TRUE(writeFile(fifo.c_str(), "through the pipe"));

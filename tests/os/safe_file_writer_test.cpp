@@ -59,7 +59,6 @@ TEST(SafeFileWriterTest, CommitReplacesTheFileWithExactlyWhatWasWritten) {
         EXPECT_EQ(readFileBytes(path), "first\r\nsecond\r\n");
         EXPECT_EQ(dir.entries(), std::vector<std::string>{"report.txt"});
     }
-    dir.track("report.txt");
 }
 
 // Whatever step fails, the file that was there stays byte for byte, nothing
@@ -126,7 +125,6 @@ TEST(SafeFileWriterTest, SmallWritesAreGatheredInOrder) {
     EXPECT_EQ(readFileBytes(path), expected);
     EXPECT_LT(writer.writes, 30);
     EXPECT_GT(writer.writes, 10);
-    dir.track("report.txt");
 }
 
 TEST(SafeFileWriterTest, WriterDroppedWithoutCommitLeavesNothing) {

@@ -21,7 +21,6 @@ std::string shortPathOf(const std::string& path) {
 TEST(LongModulePathTest, ShortNamesAreSpeltOut) {
     TempDir dir;
     dir.makeDir("a folder with a long name");
-    dir.track("a folder with a long name");
     const std::string file = dir.writeFile("a folder with a long name\\module library.dll", "MZ");
     const std::string shortPath = shortPathOf(file);
     ASSERT_FALSE(shortPath.empty());

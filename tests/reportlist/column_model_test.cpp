@@ -120,7 +120,6 @@ TEST(ColumnModel, LoadingAppliesOnlyAValidLayout) {
 TEST(ColumnModel, SavingWritesTheControlsLayoutAndSortAndLoadsBack) {
     TempDir dir;
     const std::string path = dir.path("save.cfg");
-    dir.track("save.cfg");
     {
         ListWithControl fixture;
         fixture.control.setColumnWidth(1, 0);  // hidden, yet kept

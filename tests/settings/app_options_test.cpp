@@ -62,7 +62,6 @@ TEST(AppOptionsTest, StartsWithTheDefaultsAndLoadsThemWithoutAFile) {
 TEST(AppOptionsTest, SavesEveryKeyInOrderAndLoadsThemBack) {
     TempDir dir;
     const std::string path = dir.path("full.cfg");
-    dir.track("full.cfg");
     AppOptions saved = scrambled();
     uint8_t placement[44];
     for (int i = 0; i < 44; ++i) {

@@ -75,7 +75,6 @@ TEST(ConfigStoreTest, MissingKeysGiveTheDefaults) {
 TEST(ConfigStoreTest, SavesSignedDecimalAndTextUnchanged) {
     TempDir dir;
     const std::string path = dir.path("s.cfg");
-    dir.track("s.cfg");
     ConfigStore store(1, path.c_str(), "General");
     uint32_t asDword = 0xFFFFFFFF;
     int32_t asLong = -5;
@@ -106,7 +105,6 @@ TEST(ConfigStoreTest, SavesSignedDecimalAndTextUnchanged) {
 TEST(ConfigStoreTest, BinaryBlocksRoundTripAndReportPresence) {
     TempDir dir;
     const std::string path = dir.path("b.cfg");
-    dir.track("b.cfg");
     uint8_t block[3] = {0x0A, 0xFF, 0x00};
     ConfigStore saver(1, path.c_str(), "General");
     EXPECT_NE(saver.exchangeBinary("Block", block, sizeof block), 0);
@@ -128,7 +126,6 @@ TEST(ConfigStoreTest, BinaryBlocksRoundTripAndReportPresence) {
 TEST(ConfigStoreTest, LongBlocksAreCutToWhatTheTextHolds) {
     TempDir dir;
     const std::string path = dir.path("long.cfg");
-    dir.track("long.cfg");
     const std::string bytes = pseudoRandomBytes(3000);
     ConfigStore saver(1, path.c_str(), "General");
     ASSERT_NE(saver.exchangeBinary("Block", const_cast<char*>(bytes.data()), bytes.size()), 0);

@@ -22,15 +22,24 @@ TempDir::TempDir() {
     }
 }
 
-TempDir::~TempDir() {
-    // Newest first, so a folder's contents go before the folder.
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        const std::string full = path(*it);
-        if (std::remove(full.c_str()) != 0) {
-            removeDir(full);
+namespace {
+
+void removeTree(const std::string& path) {
+    if (tempdir::removeFile(path)) {
+        return;
+    }
+    for (const std::string& name : listFolder(path)) {
+        if (name != "." && name != "..") {
+            removeTree(path + kSeparator + name);
         }
     }
-    removeDir(root);
+    removeDir(path);
+}
+
+}  // namespace
+
+TempDir::~TempDir() {
+    removeTree(root);
 }
 
 std::string TempDir::path(const std::string& name) const {
@@ -49,7 +58,6 @@ std::vector<std::string> TempDir::entries() const {
 std::string TempDir::makeDir(const std::string& name) {
     const std::string full = path(name);
     tempdir::makeDir(full);
-    track(name);
     return full;
 }
 
@@ -60,6 +68,5 @@ std::string TempDir::writeFile(const std::string& name, const std::string& bytes
         std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
     }
-    track(name);
     return full;
 }

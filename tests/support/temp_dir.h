@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-// A folder of its own for one test, removed with everything written into it.
+// A folder of its own for one test, removed with everything in it, however it
+// got there: a leftover would slow and confuse later runs (the Windows short
+// names of similar folder names collide).
 class TempDir {
 public:
     TempDir();
@@ -18,14 +20,10 @@ public:
     std::string writeFile(const std::string& name, const std::string& bytes);
     // Creates the folder `name` and returns its full path.
     std::string makeDir(const std::string& name);
-    // Registers a file or folder made by other means so that it is removed
-    // too; entries go in the reverse order of registration.
-    void track(const std::string& name) { names.push_back(name); }
     // The names of the entries directly in the folder, sorted, without "."
     // and "..": what a write left behind.
     std::vector<std::string> entries() const;
 
 private:
     std::string root;
-    std::vector<std::string> names;
 };

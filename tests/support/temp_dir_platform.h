@@ -12,6 +12,8 @@ extern const char kSeparator;
 std::string tempBase();
 bool makeDir(const std::string& path);
 bool removeDir(const std::string& path);
+// Removes a file or link (never what a link points to); false for a folder.
+bool removeFile(const std::string& path);
 int processId();
 // Every entry's name, "." and ".." included.
 std::vector<std::string> listFolder(const std::string& folder);

@@ -24,6 +24,12 @@ bool removeDir(const std::string& path) {
     return rmdir(path.c_str()) == 0;
 }
 
+bool removeFile(const std::string& path) {
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode) &&
+           unlink(path.c_str()) == 0;
+}
+
 int processId() {
     return static_cast<int>(getpid());
 }

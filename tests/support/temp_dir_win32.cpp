@@ -19,7 +19,18 @@ bool makeDir(const std::string& path) {
 }
 
 bool removeDir(const std::string& path) {
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     return _rmdir(path.c_str()) == 0;
+}
+
+bool removeFile(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return false;
+    }
+    // A test may leave a file read-only; it goes all the same.
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    return DeleteFileA(path.c_str()) != 0;
 }
 
 int processId() {
