@@ -30,6 +30,7 @@ constexpr int kMinGrowStep = 64;
 // How many walked files may wait to be recorded; with the worker's slots this
 // bounds what a run holds, whatever the number or size of the files.
 constexpr size_t kWalkedAhead = 32;
+static_assert(kWalkedAhead < ReadAhead::kSlots, "a slot for every walked file");
 // How many files the worker may have still to read before this thread takes
 // the next ones itself.
 constexpr size_t kWorkerBacklog = 8;

@@ -72,7 +72,10 @@ struct ReadAheadSlot {
 // joined when the object goes, whatever is still queued.
 class ReadAhead {
 public:
-    static constexpr size_t kSlots = 16;
+    // More than a load run walks ahead (2.5 MiB): the worker then never
+    // waits for a slot while small files it could read are queued, and the
+    // caller does not have to read them itself.
+    static constexpr size_t kSlots = 40;
 
     ReadAhead(CryptoService& crypto, InputFileSource& files);
     ~ReadAhead();
