@@ -19,9 +19,9 @@ public:
     bool open(const char* path);
     // Size in bytes as the file system reports it when asked.
     uint64_t size() const;
-    // The times and size the open found, where opening a file tells them at
-    // no cost (natively, where the file type is checked anyway). False where
-    // it does not; the caller then asks by path.
+    // The times and size of the open file, read through it, which spares a
+    // second open by path. False when they cannot be read; the caller then
+    // asks by path.
     bool openedStatus(FileStatus& status) const;
     // The next block of at most `capacity` bytes, in memory the file owns and
     // keeps until the next call; `length` is 0 at the end of the file.

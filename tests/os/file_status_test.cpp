@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "os/input_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -32,6 +33,26 @@ TEST(FileStatusTest, ReadsSizeAndTimesOfFilesAndFolders) {
 
     ASSERT_TRUE(readFileStatus(folder.c_str(), status));
     EXPECT_GE(status.modified + slack, before);
+}
+
+// The load records what an open file tells instead of asking by path again;
+// the two must agree.
+TEST(FileStatusTest, AnOpenFileTellsWhatItsPathTells) {
+    TempDir dir;
+    const std::string file = dir.writeFile("seven.bin", "1234567");
+    FileStatus byPath;
+    ASSERT_TRUE(readFileStatus(file.c_str(), byPath));
+
+    InputFile input;
+    FileStatus opened = {1, 2, 3};
+    EXPECT_FALSE(input.openedStatus(opened));
+    EXPECT_EQ(opened.size, 0u);
+    ASSERT_TRUE(input.open(file.c_str()));
+    ASSERT_TRUE(input.openedStatus(opened));
+    EXPECT_EQ(opened.created, byPath.created);
+    EXPECT_EQ(opened.modified, byPath.modified);
+    EXPECT_EQ(opened.size, 7u);
+    input.close();
 }
 
 TEST(FileStatusTest, MissingFileGivesZeros) {

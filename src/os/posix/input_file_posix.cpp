@@ -54,8 +54,8 @@ uint64_t InputFile::size() const {
 }
 
 bool InputFile::openedStatus(FileStatus& status) const {
-    status = opened;
-    return true;
+    status = isOpen() ? opened : FileStatus{};
+    return isOpen();
 }
 
 bool InputFile::readBlock(uint32_t capacity, const uint8_t*& data, uint32_t& length) {

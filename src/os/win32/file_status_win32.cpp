@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "os/win32/handle_status_win32.h"
 #include "os/win32/scoped_handle_win32.h"
 
 namespace {
@@ -12,6 +13,25 @@ uint64_t asUint64(const FILETIME& time) {
 
 }  // namespace
 
+bool readHandleStatus(HANDLE file, FileStatus& status) {
+    status = FileStatus{};
+    FILETIME created = {};
+    FILETIME accessed = {};
+    FILETIME modified = {};
+    const bool timesRead = GetFileTime(file, &created, &accessed, &modified) != FALSE;
+    if (timesRead) {
+        status.created = asUint64(created);
+        status.modified = asUint64(modified);
+    }
+    DWORD high = 0;
+    const DWORD low = GetFileSize(file, &high);
+    const bool sizeRead = low != INVALID_FILE_SIZE || GetLastError() == NO_ERROR;
+    if (sizeRead) {
+        status.size = (static_cast<uint64_t>(high) << 32) | low;
+    }
+    return timesRead && sizeRead;
+}
+
 bool readFileStatus(const char* path, FileStatus& status) {
     status = FileStatus{};
     // Backup semantics let a folder open too; only the metadata is read.
@@ -21,18 +41,6 @@ bool readFileStatus(const char* path, FileStatus& status) {
     if (!handle.valid()) {
         return false;
     }
-    HANDLE file = handle.get();
-    FILETIME created = {};
-    FILETIME accessed = {};
-    FILETIME modified = {};
-    if (GetFileTime(file, &created, &accessed, &modified)) {
-        status.created = asUint64(created);
-        status.modified = asUint64(modified);
-    }
-    DWORD high = 0;
-    const DWORD low = GetFileSize(file, &high);
-    if (low != INVALID_FILE_SIZE || GetLastError() == NO_ERROR) {
-        status.size = (static_cast<uint64_t>(high) << 32) | low;
-    }
+    readHandleStatus(handle.get(), status);
     return true;
 }

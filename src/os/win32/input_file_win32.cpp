@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "os/win32/handle_status_win32.h"
+
 namespace {
 HANDLE asHandle(intptr_t handle) {
     return reinterpret_cast<HANDLE>(handle);
@@ -23,8 +25,13 @@ bool InputFile::open(const char* path) {
 }
 
 bool InputFile::openedStatus(FileStatus& status) const {
-    status = FileStatus{};
-    return false;
+    // Reading leaves both times alone, so the handle that is hashed tells
+    // what a second open by name would, without its cost.
+    if (handle == kClosed) {
+        status = FileStatus{};
+        return false;
+    }
+    return readHandleStatus(asHandle(handle), status);
 }
 
 uint64_t InputFile::size() const {
