@@ -35,7 +35,8 @@ void ReportList::writeTextItem(ReportOutput& out, ReportItem& item) {
     for (int p = 0; p < visibleCount; ++p) {
         const int c = visibleColumns[static_cast<size_t>(p)];
         const char* title = columns[static_cast<size_t>(c)].title;
-        std::string line = title != nullptr ? title : "";
+        std::string& line = out.scratchLine();
+        line += title != nullptr ? title : "";
         if (line.size() < kTitleWidth) {
             line.append(kTitleWidth - line.size(), ' ');
         }
@@ -51,7 +52,10 @@ void ReportList::writeTextItem(ReportOutput& out, ReportItem& item) {
 void ReportList::writeTabDelimitedItem(ReportOutput& out, ReportItem& item) {
     for (int p = 0; p < visibleCount; ++p) {
         const int c = visibleColumns[static_cast<size_t>(p)];
-        out.writeCut(std::string(cellText(item, c, textBuffers[0])) + "\t", textBufferSize());
+        std::string& cell = out.scratchLine();
+        cell += cellText(item, c, textBuffers[0]);
+        cell += '\t';
+        out.writeCut(cell, textBufferSize());
     }
     out.write("\r\n");
 }
@@ -69,9 +73,10 @@ void ReportList::writeTabularItem(ReportOutput& out, ReportItem& item) {
         // Widths count bytes; a character the cut would split gives way to
         // padding, so the columns stay aligned and the text stays readable.
         const char* text = cellText(item, c, textBuffers[0]);
-        std::string cell(text, wholeCharPrefixLength(text, width));
+        std::string& cell = out.scratchLine();
+        cell.append(text, wholeCharPrefixLength(text, width));
         cell.append(width - cell.size() + 1, ' ');
-        out.write(cell.c_str());
+        out.write(cell);
     }
     out.write("\r\n");
 }

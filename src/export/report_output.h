@@ -21,8 +21,15 @@ public:
     // Writes what was added since the last flush; false when the file did not
     // take all of it.
     bool flush();
+    // An empty line to build a piece in before writeCut. It is the same one
+    // each time, so the cells of many items do not cost an allocation each.
+    std::string& scratchLine() {
+        scratch.clear();
+        return scratch;
+    }
 
 private:
     SafeFileWriter& file;
     std::string pending;
+    std::string scratch;
 };
