@@ -130,7 +130,8 @@ void PropertiesDialog::buildRows() {
         HWND value = createControl(valueExStyle, "EDIT", valueStyle, newValueLeft,
                                    valueRect.top + offset, newValueWidth, valueHeight);
         buffer[0] = '\0';
-        const char* text = item.getColumnText(i, buffer.data());
+        // As the list shows it: digests in the letter case the options ask for.
+        const char* text = list.cellText(item, i, buffer.data());
         for (HWND control : {label, value}) {
             if (control != nullptr && font != nullptr) {
                 SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

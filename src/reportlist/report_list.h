@@ -41,12 +41,12 @@ public:
     virtual Colour headerBackground() { return 0xE0E0E0; }
     virtual Colour headerTextColour() { return kNoColour; }
     virtual bool matchesFind(ReportItem& item, const FindRequest& request);
-    // The text of reportTitleId, empty when it is 0.
     // The text a row shows in `column`: the item's own unless the list
     // decides how (the file list's letter case of digests).
     virtual const char* cellText(ReportItem& item, int column, char* buffer) {
         return item.getColumnText(column, buffer);
     }
+    // The text of reportTitleId, empty when it is 0.
     virtual const char* reportTitle();
     // The built-in text of reportTitleId; reportTitle when it is 0.
     virtual const char* xmlRootName();

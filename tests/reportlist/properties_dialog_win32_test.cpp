@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -175,7 +176,7 @@ std::vector<std::string> expectedValues(FileListWindow& window, ReportItem& item
     std::vector<std::string> values;
     char buffer[kMinCellBuffer * 4];
     for (int c = 0; c < window.list.columnCount; ++c) {
-        values.push_back(item.getColumnText(c, buffer));
+        values.push_back(window.list.cellText(item, c, buffer));
     }
     return values;
 }
@@ -218,6 +219,31 @@ TEST(PropertiesDialogTest, EveryColumnOfTheItemInIdOrderEvenHiddenOnes) {
     EXPECT_EQ(shown.valueBackColour, static_cast<COLORREF>(0xFFFFFF));
     EXPECT_NE(shown.labelBrush, reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH)));
     EXPECT_EQ(shown.labelTextColour, GetSysColor(COLOR_WINDOWTEXT));
+}
+
+// The digests read as in the list and the reports: upper-case when the
+// option asks for it, and nothing else changes case.
+TEST(PropertiesDialogTest, DigestsFollowTheUpperCaseOption) {
+    FileListWindow window;
+    window.fill();
+    ReportItem& item = *window.list.itemAt(0);
+    for (const int32_t upper : {0, 1}) {
+        SCOPED_TRACE(upper);
+        window.options.showHashesInUpperCase = upper;
+        const Shown shown = showAndRead(window, item, [](ScriptedProperties&, Shown&) {});
+        ASSERT_EQ(shown.values.size(), static_cast<size_t>(kFileColumnCount));
+        char buffer[kMinCellBuffer * 4];
+        for (const int column : {kColumnMd5, kColumnSha1, kColumnCrc32}) {
+            std::string digest = item.getColumnText(column, buffer);
+            if (upper != 0) {
+                for (char& c : digest) {
+                    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                }
+            }
+            EXPECT_EQ(shown.values[static_cast<size_t>(column)], digest) << column;
+        }
+        EXPECT_EQ(shown.values[kColumnFileName], item.getColumnText(kColumnFileName, buffer));
+    }
 }
 
 TEST(PropertiesDialogTest, ALongPathIsWholeAndScrollsInsideItsBox) {
