@@ -243,13 +243,28 @@ void MainWindow::applyWindowPosition(const WindowPlacement& placement) {
 }
 
 void StatusBarLine::show(const char* text) {
-    // A text per file would cost a repaint per file, more than hashing a
-    // small file: the bar shows what is being loaded ten times a second.
-    const DWORD now = GetTickCount();
-    if (owner.statusBar == nullptr || (shownAny && now - lastShown < kShowInterval)) {
+    if (owner.statusBar == nullptr) {
         return;
     }
+    latest = text;
+    const DWORD now = GetTickCount();
+    if (!shownAny || now - lastShown >= kShowInterval) {
+        lastShown = now;
+        display();
+    }
+}
+
+void StatusBarLine::finish() {
+    shownAny = false;
+}
+
+void StatusBarLine::showLatest() {
+    if (owner.statusBar != nullptr && shownAny) {
+        display();
+    }
+}
+
+void StatusBarLine::display() {
     shownAny = true;
-    lastShown = now;
-    SendMessageA(owner.statusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(text));
+    SendMessageA(owner.statusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(latest.c_str()));
 }

@@ -330,6 +330,7 @@ void MainWindow::askStop() {
         return;
     }
     stopQuestionOpen = true;
+    statusLine.showLatest();
     const int answer = MessageBoxA(window, getString(IDS_STOP_QUESTION), "Crumblewick",
                                    MB_YESNO | MB_ICONQUESTION);
     stopQuestionOpen = false;

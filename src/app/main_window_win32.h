@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/settings_pass.h"
@@ -38,17 +39,27 @@ bool initCommonControls();
 
 class MainWindow;
 
-// The status bar's first part, where the file list shows what it loads.
+// The status bar's first part, where the file list shows what it loads: at
+// most ten times a second, as a repaint per file would cost more than
+// hashing a small file, and the latest text at once where the user stops to
+// look (the Stop question).
 class StatusBarLine : public StatusLine {
 public:
     explicit StatusBarLine(MainWindow& owner) : owner(owner) {}
     void show(const char* text) override;
+    // The run is over: the next run's first text shows at once.
+    void finish() override;
+    // Shows the run's latest text, whatever the bar shows meanwhile.
+    void showLatest();
 
 private:
     static constexpr DWORD kShowInterval = 100;
+    void display();
+
     MainWindow& owner;
     bool shownAny = false;
     DWORD lastShown = 0;
+    std::string latest;
 };
 
 // The program's only top-level window: menu bar, toolbar, the file list and a

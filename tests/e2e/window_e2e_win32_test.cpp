@@ -503,9 +503,15 @@ TEST_F(WindowTest, StopQuestionWhileLoading) {
     Sleep(300);
     EXPECT_TRUE(IsWindow(program.window));
 
+    // The bar shows the file being loaded ten times a second at most; when
+    // the question asks, it shows it at once, whatever the bar held.
+    program.setStatus("marker");
     PostMessageA(program.window, WM_CHAR, VK_ESCAPE, 0);
     HWND question = waitForProcessDialog(program.processId, IDNO, kWait);
     ASSERT_NE(question, nullptr);
+    const std::string loading = program.status(0);
+    EXPECT_NE(loading.find(folderOf(files)), std::string::npos) << loading;
+    EXPECT_NE(loading.find("big"), std::string::npos) << loading;
     Sleep(300);
     EXPECT_EQ(countProcessDialogs(program.processId, IDNO), 1);
     PostMessageA(question, WM_COMMAND, IDNO, 0);
@@ -576,10 +582,15 @@ TEST_F(WindowTest, EnglishLanguageFileBesideTheProgramTranslatesItsWindow) {
 
     const std::string count = withNumber(english.value("strings", 4), 2);
     ASSERT_FALSE(english.value("strings", 4).empty());
+    // The window counts a burst of selection changes once, after the burst:
+    // the bar changes a moment after the command.
+    const std::string selected = count + withNumber(english.value("strings", 5), 2);
     SendMessageA(program.window, WM_COMMAND, kDeselectAll, 0);
+    waitFor([&] { return program.status(0) == count; });
     EXPECT_EQ(program.status(0), count);
     SendMessageA(program.window, WM_COMMAND, kSelectAll, 0);
-    EXPECT_EQ(program.status(0), count + withNumber(english.value("strings", 5), 2));
+    waitFor([&] { return program.status(0) == selected; });
+    EXPECT_EQ(program.status(0), selected);
 
     // Every key of the menu bar's section is one popup (70001 on) or item of
     // the window's menu bar, in the same order; an item's accelerator follows

@@ -176,6 +176,8 @@ class KeysTest(unittest.TestCase):
 
         keys("ctrl+a")
         self.assertEqual(self.window.state()["selected"], "0,1,2")
+        # The count follows a burst of selection changes a moment later.
+        wait_for(lambda: "已選取 3 個" in self.window.state()["status"], 10)
         self.assertIn("已選取 3 個", self.window.state()["status"])
         keys("ctrl+d")
         self.assertEqual(self.window.state()["selected"], "")
