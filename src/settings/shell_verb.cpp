@@ -56,7 +56,3 @@ bool verbKeyPath(const ShellVerb& verb, char* out, size_t size) {
 bool commandKeyPath(const ShellVerb& verb, char* out, size_t size) {
     return formatWhole(out, size, "%s\\shell\\%s\\command", verb.className, verb.verbName);
 }
-
-bool shellKeyPath(const ShellVerb& verb, char* out, size_t size) {
-    return formatWhole(out, size, "%s\\shell", verb.className);
-}

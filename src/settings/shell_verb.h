@@ -24,8 +24,7 @@ bool formatVerbCommand(const char* programPath, char* out, size_t size);
 bool makeShellVerb(const char* className, const char* command, ShellVerb& verb);
 
 // Registry key paths below Software\Classes: the verb key
-// (<class>\shell\<verb>), the command key below it, and the class's `shell`
-// key. Each is false, with `out` empty, when it does not fit in `size` bytes.
+// (<class>\shell\<verb>) and the command key below it. Each is false, with
+// `out` empty, when it does not fit in `size` bytes.
 bool verbKeyPath(const ShellVerb& verb, char* out, size_t size);
 bool commandKeyPath(const ShellVerb& verb, char* out, size_t size);
-bool shellKeyPath(const ShellVerb& verb, char* out, size_t size);

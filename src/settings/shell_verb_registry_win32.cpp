@@ -54,23 +54,6 @@ bool holdsCommand(HKEY key) {
     return size >= 2 && size <= sizeof value && value[size - 1] == '\0' && value[0] != '\0';
 }
 
-// Deletes `path` below `parent` when it has neither subkeys nor values.
-void deleteIfEmpty(HKEY parent, const char* path) {
-    DWORD subkeys = 1;
-    DWORD values = 1;
-    {
-        RegistryKey key;
-        if (!key.open(parent, path, kReadAccess) ||
-            RegQueryInfoKeyA(key.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr,
-                             &values, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
-            return;
-        }
-    }
-    if (subkeys == 0 && values == 0) {
-        RegDeleteKeyA(parent, path);
-    }
-}
-
 }  // namespace
 
 bool isVerbRegistered(const ShellVerb& verb) {
@@ -105,21 +88,16 @@ bool registerVerb(const ShellVerb& verb) {
 bool unregisterVerb(const ShellVerb& verb) {
     char commandPath[kKeyPathSize];
     char verbPath[kKeyPathSize];
-    char shellPath[kKeyPathSize];
     RegistryKey classes;
     if (!commandKeyPath(verb, commandPath, sizeof commandPath) ||
         !verbKeyPath(verb, verbPath, sizeof verbPath) ||
-        !shellKeyPath(verb, shellPath, sizeof shellPath) ||
         !classes.open(HKEY_CURRENT_USER, kClassesKey, kReadWriteAccess)) {
         return false;
     }
+    // Only the verb's own keys go: the class and its shell key may be another
+    // program's as well.
     RegDeleteKeyA(classes.get(), commandPath);
-    const bool removed = RegDeleteKeyA(classes.get(), verbPath) == ERROR_SUCCESS;
-    if (removed) {
-        deleteIfEmpty(classes.get(), shellPath);
-        deleteIfEmpty(classes.get(), verb.className);
-    }
-    return removed;
+    return RegDeleteKeyA(classes.get(), verbPath) == ERROR_SUCCESS;
 }
 
 bool toggleContextMenu(const ShellVerb& allFiles, const ShellVerb& folders) {

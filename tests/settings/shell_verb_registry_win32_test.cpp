@@ -88,7 +88,7 @@ protected:
     ShellVerb folders;
 };
 
-TEST_F(ShellVerbRegistryTest, RegisterWritesTheCommandAndUnregisterLeavesNoEmptyKeys) {
+TEST_F(ShellVerbRegistryTest, RegisterWritesTheCommandAndUnregisterRemovesOnlyTheVerb) {
     EXPECT_FALSE(isVerbRegistered(allFiles));
     ASSERT_TRUE(registerVerb(allFiles));
     EXPECT_TRUE(isVerbRegistered(allFiles));
@@ -103,8 +103,7 @@ TEST_F(ShellVerbRegistryTest, RegisterWritesTheCommandAndUnregisterLeavesNoEmpty
     EXPECT_TRUE(unregisterVerb(allFiles));
     EXPECT_FALSE(isVerbRegistered(allFiles));
     EXPECT_FALSE(keyExists("*\\shell\\Crumblewick"));
-    EXPECT_FALSE(keyExists("*\\shell"));
-    EXPECT_FALSE(keyExists("*"));
+    EXPECT_TRUE(keyExists("*\\shell"));
     // Nothing left to remove.
     EXPECT_FALSE(unregisterVerb(allFiles));
 }
@@ -119,8 +118,8 @@ TEST_F(ShellVerbRegistryTest, UnregisterKeepsWhatElseTheClassHolds) {
     EXPECT_TRUE(unregisterVerb(folders));
     EXPECT_TRUE(keyExists("*\\shell\\open"));
     EXPECT_FALSE(keyExists("*\\shell\\Crumblewick"));
-    EXPECT_FALSE(keyExists("Directory\\shell"));
-    EXPECT_TRUE(keyExists("Directory"));
+    EXPECT_FALSE(keyExists("Directory\\shell\\Crumblewick"));
+    EXPECT_TRUE(keyExists("Directory\\shell"));
 }
 
 TEST_F(ShellVerbRegistryTest, AnotherCommandIsOverwritten) {
@@ -154,8 +153,8 @@ TEST_F(ShellVerbRegistryTest, TheFolderVerbFollowsTheAllFilesVerb) {
     EXPECT_TRUE(isVerbRegistered(folders));
 
     EXPECT_FALSE(toggleContextMenu(allFiles, folders));
-    EXPECT_FALSE(keyExists("*"));
-    EXPECT_FALSE(keyExists("Directory"));
+    EXPECT_FALSE(keyExists("*\\shell\\Crumblewick"));
+    EXPECT_FALSE(keyExists("Directory\\shell\\Crumblewick"));
 }
 
 // A path with spaces and with double-byte characters (one whose second byte
@@ -216,7 +215,7 @@ TEST_F(ShellVerbRegistryTest, AHalfMadeVerbCountsAsAbsentAndIsRepaired) {
         EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
         EXPECT_EQ(value, std::string(kCommand, sizeof kCommand));
         EXPECT_FALSE(toggleContextMenu(allFiles, folders));
-        EXPECT_FALSE(keyExists("*"));
+        EXPECT_FALSE(keyExists("*\\shell\\Crumblewick"));
     }
 }
 

@@ -53,8 +53,6 @@ TEST(ShellVerbTest, RecordsForFilesAndFolders) {
     EXPECT_STREQ(path, "*\\shell\\Crumblewick");
     ASSERT_TRUE(commandKeyPath(verb, path, sizeof path));
     EXPECT_STREQ(path, "*\\shell\\Crumblewick\\command");
-    ASSERT_TRUE(shellKeyPath(verb, path, sizeof path));
-    EXPECT_STREQ(path, "*\\shell");
 
     ASSERT_TRUE(makeShellVerb("Directory", "x", verb));
     ASSERT_TRUE(commandKeyPath(verb, path, sizeof path));
