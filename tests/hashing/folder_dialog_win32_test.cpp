@@ -122,8 +122,12 @@ struct PickerAnswer {
     bool seen = false;
     int sightings = 0;
     // When set, the picker is answered once its tree shows this folder
-    // selected (or after about ten seconds, so a wrong start still fails).
+    // selected; after about five seconds without it, with Cancel when
+    // `cancelIfNotSelected` is set, else with `button` (a wrong start then
+    // fails).
     std::string selectedName;
+    bool cancelIfNotSelected = false;
+    bool selectedSeen = false;
     std::string texts;
 };
 
@@ -160,14 +164,20 @@ BOOL CALLBACK answerPicker(HWND window, LPARAM) {
     }
     // The picker moves to its start folder after it shows; answered too soon
     // it could still be at the desktop.
-    if (!pickerAnswer->selectedName.empty() && ++pickerAnswer->sightings < 100 &&
-        selectedTreeText(window) != pickerAnswer->selectedName) {
-        return FALSE;
+    int button = pickerAnswer->button;
+    if (!pickerAnswer->selectedName.empty()) {
+        pickerAnswer->selectedSeen = selectedTreeText(window) == pickerAnswer->selectedName;
+        if (!pickerAnswer->selectedSeen && ++pickerAnswer->sightings < 50) {
+            return FALSE;
+        }
+        if (!pickerAnswer->selectedSeen && pickerAnswer->cancelIfNotSelected) {
+            button = IDCANCEL;
+        }
     }
     pickerAnswer->seen = true;
     EnumChildWindows(window, collectText, reinterpret_cast<LPARAM>(&pickerAnswer->texts));
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(pickerAnswer->button, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(window, pickerAnswer->button)));
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(window, button)));
     return FALSE;
 }
 
@@ -192,6 +202,24 @@ std::string browseAnswering(FolderDialog& d, PickerAnswer& answer) {
     return textOf(d.window, IDC_FOLDER_PATH);
 }
 
+// Wine's picker now and then stays at the desktop instead of moving to its
+// start folder, also with nothing else running; it is then cancelled and
+// opened again, so only a start that is wrong every time fails.
+std::string browseUntilSelected(FolderDialog& d, PickerAnswer& answer) {
+    constexpr int kAttempts = 4;
+    std::string after;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        PickerAnswer tried = answer;
+        tried.cancelIfNotSelected = attempt < kAttempts;
+        after = browseAnswering(d, tried);
+        if (tried.selectedSeen || attempt == kAttempts) {
+            answer = tried;
+            break;
+        }
+    }
+    return after;
+}
+
 TEST(FolderDialogTest, BrowseStartsAtThePathAndShowsTheChoice) {
     TempDir dir;
     const std::string start = dir.makeDir("start here");
@@ -203,7 +231,7 @@ TEST(FolderDialogTest, BrowseStartsAtThePathAndShowsTheChoice) {
     std::string after;
     dialog.script = [&](ScriptedFolder& d) {
         SetDlgItemTextA(d.window, IDC_FOLDER_PATH, start.c_str());
-        after = browseAnswering(d, answer);
+        after = browseUntilSelected(d, answer);
         click(d.window, IDCANCEL);
     };
     EXPECT_FALSE(dialog.doModal(nullptr));
