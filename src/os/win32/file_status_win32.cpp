@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "os/win32/handle_status_win32.h"
+#include "os/win32/file_status_win32.h"
 #include "os/win32/scoped_handle_win32.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "os/win32/handle_status_win32.h"
+#include "os/win32/file_status_win32.h"
 
 namespace {
 HANDLE asHandle(intptr_t handle) {
